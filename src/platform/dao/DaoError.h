@@ -21,6 +21,7 @@ constexpr int NotACatalogue = -2147217865;     // the file is a database but not
 constexpr int FindCriterionRejected = -2147217881;   // a find criterion the column cannot take
 constexpr int FilterCriterionRejected = -2147217825; // a filter criterion the column cannot take
 constexpr int ValueRefused = -2147217887;      // a value the column refuses (too long, duplicate key)
+constexpr int RowNotFound = -2147217864;       // the row to rewrite is no longer in the file
 constexpr int NoTransaction = -2147168242;     // commit or roll back with no transaction open
 constexpr int TransactionOpen = -2147168237;   // a second transaction while one is open
 }

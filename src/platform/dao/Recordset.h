@@ -156,6 +156,8 @@ signals:
 private:
     friend class Field;
     friend class Connection;
+    void connectionClosing();
+    void transactionEnded(bool rolledBack);
     class Private;
     std::unique_ptr<Private> d;
 };
