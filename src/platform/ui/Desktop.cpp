@@ -1,0 +1,146 @@
+#include "Desktop.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace ui {
+
+namespace {
+
+DesktopHandlers &handlers()
+{
+    static DesktopHandlers installed;
+    return installed;
+}
+
+QMessageBox::Icon qtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer showQtMessage(const Message &message)
+{
+    QMessageBox box(qtIcon(message.icon), message.title.isEmpty() ? programTitle() : message.title,
+                    message.text, QMessageBox::NoButton, message.parent);
+    if (message.buttons == Buttons::YesNo) {
+        QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        box.setDefaultButton(message.defaultAnswer == Answer::No ? no : yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+    }
+    box.addButton(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+}
+
+std::optional<QString> showQtFileDialog(const FileRequest &request)
+{
+    QFileDialog dialog(request.parent, request.title);
+    dialog.setNameFilters(qtNameFilters(request.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    const QFileInfo start(request.start);
+    if (!request.start.isEmpty() && start.isDir()) {
+        dialog.setDirectory(request.start);
+    } else if (!request.start.isEmpty()) {
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    }
+    if (request.kind == FileRequest::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool showQtHelp(const QString &helpFile)
+{
+    if (!QFileInfo(helpFile).isFile())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+}
+
+} // namespace
+
+QString programTitle()
+{
+    return QStringLiteral("Brosvelde");
+}
+
+Answer showMessage(const Message &message)
+{
+    if (handlers().message)
+        return handlers().message(message);
+    return showQtMessage(message);
+}
+
+void MsgBox(const QString &text, Icon icon, const QString &title, QWidget *parent)
+{
+    showMessage(Message{text, icon, Buttons::Ok, Answer::Ok, title, parent});
+}
+
+Answer askYesNo(const QString &text, Icon icon, const QString &title, Answer defaultAnswer, QWidget *parent)
+{
+    return showMessage(Message{text, icon, Buttons::YesNo, defaultAnswer, title, parent});
+}
+
+std::optional<QString> chooseFile(const FileRequest &request)
+{
+    if (handlers().file)
+        return handlers().file(request);
+    return showQtFileDialog(request);
+}
+
+bool openUrl(const QUrl &url)
+{
+    if (handlers().url)
+        return handlers().url(url);
+    return QDesktopServices::openUrl(url);
+}
+
+bool showHelp(const QString &helpFile)
+{
+    if (handlers().help)
+        return handlers().help(helpFile);
+    return showQtHelp(helpFile);
+}
+
+QString qtNameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty() && parts[i + 1].isEmpty())
+            continue;
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString &pattern : patterns)
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        filters << parts[i] + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+void setDesktopHandlers(DesktopHandlers installed)
+{
+    handlers() = std::move(installed);
+}
+
+} // namespace ui
