@@ -2,8 +2,8 @@
 
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Sqlite.h"
+#include "platform/ui/ProgramFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,12 +13,6 @@
 namespace ProgramFolder {
 
 namespace {
-QString &overridden()
-{
-    static QString folder;
-    return folder;
-}
-
 QString copyMissingFiles(const QString &from, const QString &to)
 {
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
@@ -63,12 +57,12 @@ QString createCatalogue(const QString &schemaFile, const QString &catalogue)
 
 QString path()
 {
-    return overridden().isEmpty() ? QCoreApplication::applicationDirPath() : overridden();
+    return ui::programFolder();
 }
 
 void setPath(const QString &folder)
 {
-    overridden() = folder;
+    ui::setProgramFolder(folder);
 }
 
 QString dataFolder()

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace picture {
+
+// Data/RscPic.tmp below the program's folder: every picture control shows a
+// picture column through it. The main window's exit deletes it.
+QString temporaryPictureFile();
+
+// Beeld/ below the program's folder, with a trailing slash: where the file
+// chooser starts and where exported pictures go.
+QString pictureFolder();
+
+} // namespace picture

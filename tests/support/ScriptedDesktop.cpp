@@ -1,0 +1,56 @@
+#include "ScriptedDesktop.h"
+
+namespace testsupport {
+
+ScriptedDesktop::ScriptedDesktop()
+{
+    ui::DesktopHandlers handlers;
+    handlers.message = [this](const ui::Message &message) {
+        m_messages.append(message);
+        if (m_messageHook)
+            m_messageHook(message);
+        if (!m_answers.isEmpty())
+            return m_answers.dequeue();
+        return message.buttons == ui::Buttons::YesNo ? message.defaultAnswer : ui::Answer::Ok;
+    };
+    handlers.file = [this](const ui::FileRequest &request) -> std::optional<QString> {
+        m_fileRequests.append(request);
+        if (!m_files.isEmpty())
+            return m_files.dequeue();
+        return std::nullopt;
+    };
+    handlers.url = [this](const QUrl &url) {
+        m_urls.append(url);
+        return m_urlResult;
+    };
+    handlers.help = [this](const QString &file) {
+        m_helpFiles.append(file);
+        return m_helpResult;
+    };
+    ui::setDesktopHandlers(std::move(handlers));
+}
+
+ScriptedDesktop::~ScriptedDesktop()
+{
+    ui::setDesktopHandlers({});
+}
+
+QStringList ScriptedDesktop::messageTexts() const
+{
+    QStringList texts;
+    for (const ui::Message &message : m_messages)
+        texts << message.text;
+    return texts;
+}
+
+void ScriptedDesktop::clear()
+{
+    m_messages.clear();
+    m_answers.clear();
+    m_fileRequests.clear();
+    m_files.clear();
+    m_urls.clear();
+    m_helpFiles.clear();
+}
+
+} // namespace testsupport
