@@ -309,11 +309,29 @@ public:
             statement.bind(1, forBinding(query.keyValue()));
     }
 
+    qint64 countRows() const
+    {
+        sqlite::Statement statement(db(), QStringLiteral("SELECT count(*) FROM %1%2").arg(quotedTable(), whereClause()));
+        bindKey(statement);
+        return statement.step() ? statement.columnInt64(0) : 0;
+    }
+
+    // Room for the rows to come, so that reading them does not move the
+    // cells again and again.
+    void reserveFor(qint64 rowCount)
+    {
+        rows.reserve(size_t(rowCount));
+        kinds.reserve(size_t(rowCount) * columns.size());
+        payloads.reserve(size_t(rowCount) * columns.size());
+        pool.reserve(qsizetype(rowCount) * 6 * qsizetype(columns.size()));
+    }
+
     void readRows()
     {
         clearRows();
         noteRead();
         if (location == CursorLocation::Client) {
+            reserveFor(countRows());
             sqlite::Statement statement(db(), QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid")
                                                   .arg(selectList(), quotedTable(), whereClause()));
             bindKey(statement);
