@@ -1,0 +1,533 @@
+#include "picture/LaadAnimGif.h"
+
+#include "support/ScriptedDesktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using picture::AnimFrame;
+using picture::LaadAnimGif;
+
+namespace {
+
+// The four colours of the small test files; the last one ends in a 0 byte so
+// that the first extension after the colour table is preceded by one.
+const QRgb kColours[] = {qRgb(0xFF, 0xFF, 0xFF), qRgb(0xFF, 0x00, 0x00), qRgb(0x00, 0xFF, 0x00),
+                         qRgb(0x00, 0x00, 0x00)};
+
+struct FrameSpec
+{
+    int delay = 10;     // hundredths of a second
+    int left = 0;
+    int top = 0;
+    int colour = 0;     // index into kColours, the whole frame in it
+    bool garbage = false;   // image data no decoder takes
+};
+
+struct GifSpec
+{
+    QList<FrameSpec> frames;
+    bool looping = false;       // a looping application extension after the colour table
+    int loopCount = 0;
+    int tableEntries = 4;       // 4 or 32
+    bool lastColourBlack = true;
+};
+
+void add16(QByteArray &bytes, int value)
+{
+    bytes.append(char(value & 0xFF));
+    bytes.append(char((value >> 8) & 0xFF));
+}
+
+// The image data of a 2 x 2 frame in one colour, with a minimum code size of
+// 2: a clear code before every pixel keeps every code 3 bits wide.
+QByteArray solidImageData(int colour)
+{
+    const int clear = 4;
+    const int end = 5;
+    QList<int> codes;
+    for (int i = 0; i < 4; ++i)
+        codes << clear << colour;
+    codes << end;
+    QByteArray packed;
+    quint32 buffer = 0;
+    int bits = 0;
+    for (int code : codes) {
+        buffer |= quint32(code) << bits;
+        bits += 3;
+        while (bits >= 8) {
+            packed.append(char(buffer & 0xFF));
+            buffer >>= 8;
+            bits -= 8;
+        }
+    }
+    if (bits > 0)
+        packed.append(char(buffer & 0xFF));
+    QByteArray data;
+    data.append(char(2));                 // minimum code size
+    data.append(char(packed.size()));     // one sub-block
+    data.append(packed);
+    data.append(char(0));                 // block terminator
+    return data;
+}
+
+QByteArray makeGif(const GifSpec &spec)
+{
+    QByteArray bytes("GIF89a");
+    add16(bytes, 8);    // logical screen 8 x 8
+    add16(bytes, 8);
+    bytes.append(char(spec.tableEntries == 32 ? 0x84 : 0x81));
+    bytes.append(char(0));
+    bytes.append(char(0));
+    for (int i = 0; i < spec.tableEntries; ++i) {
+        const QRgb colour = kColours[i % 4];
+        bytes.append(char(qRed(colour)));
+        bytes.append(char(qGreen(colour)));
+        bytes.append(char(qBlue(colour)));
+    }
+    if (!spec.lastColourBlack)
+        bytes[bytes.size() - 1] = char(0x80);
+    if (spec.looping) {
+        bytes.append("\x21\xFF\x0B" "NETSCAPE2.0" "\x03\x01", 16);
+        add16(bytes, spec.loopCount);
+        bytes.append(char(0));
+    }
+    for (const FrameSpec &frame : spec.frames) {
+        bytes.append("\x21\xF9\x04\x00", 4);
+        add16(bytes, frame.delay);
+        bytes.append(char(0));
+        bytes.append(char(0));
+        bytes.append(char(0x2C));
+        add16(bytes, frame.left);
+        add16(bytes, frame.top);
+        add16(bytes, 2);
+        add16(bytes, 2);
+        bytes.append(char(0));
+        if (frame.garbage)
+            bytes.append(QByteArray("\x02\x04\xFF\xFF\xFF\xFF\x00", 7));
+        else
+            bytes.append(solidImageData(frame.colour));
+    }
+    bytes.append(char(0x3B));
+    return bytes;
+}
+
+QRgb colourOf(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) | 0xFF000000u;
+}
+
+QString catalogueGif()
+{
+    return QStringLiteral(BROSVELDE_CATALOGUE_DIR) + QLatin1String("/Beeld/beveiliging.gif");
+}
+
+} // namespace
+
+class TestLaadAnimGif : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cutsEveryFrame();
+    void singleFrameFromTheLastStep();
+    void delaysInMilliseconds_data();
+    void delaysInMilliseconds();
+    void firstFrameKeepsItsPlace();
+    void secondCallLeavesOnlyItsFrames();
+    void loopCount_data();
+    void loopCount();
+    void shortTails_data();
+    void shortTails();
+    void missingFile_data();
+    void missingFile();
+    void notAGif_data();
+    void notAGif();
+    void failureWhileCutting();
+    void oneFrameFilesArePrivateAndGone();
+    void frameCountLimit_data();
+    void frameCountLimit();
+    void catalogueAnimation();
+
+private:
+    QString write(const QByteArray &bytes, const QString &name = QStringLiteral("anim.gif"));
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<testsupport::ScriptedDesktop> m_desktop;
+    QByteArray m_oldTmpDir;
+};
+
+void TestLaadAnimGif::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    // A temporary folder of the test's own, to see what the cut leaves there.
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+    m_oldTmpDir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", m_tmp->path().toLocal8Bit());
+    QCOMPARE(QDir::tempPath(), QDir::cleanPath(m_tmp->path()));
+    m_desktop = std::make_unique<testsupport::ScriptedDesktop>();
+}
+
+void TestLaadAnimGif::cleanup()
+{
+    m_desktop.reset();
+    if (m_oldTmpDir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_oldTmpDir);
+    m_tmp.reset();
+    m_dir.reset();
+}
+
+QString TestLaadAnimGif::write(const QByteArray &bytes, const QString &name)
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+void TestLaadAnimGif::cutsEveryFrame()
+{
+    GifSpec spec;
+    spec.looping = true;
+    spec.frames = {{7, 0, 0, 1}, {12, 2, 4, 2}, {30, 6, 1, 3}};
+    const QString path = write(makeGif(spec));
+
+    QList<AnimFrame> frames;
+    QVERIFY(LaadAnimGif(path, frames));
+    QVERIFY(m_desktop->messages().isEmpty());
+    QCOMPARE(frames.size(), 3);
+    QCOMPARE(picture::AantalBeelden(), 2);
+
+    const int delays[] = {70, 120, 300};
+    const QPoint offsets[] = {QPoint(0, 0), QPoint(2, 4), QPoint(6, 1)};
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(frames[k].delay, delays[k]);
+        QCOMPARE(frames[k].offset, offsets[k]);
+        // Each one-frame file shows its own frame: the frame's colour at the
+        // frame's place within the screen. The last one lacks its block
+        // terminator and trailer and still loads.
+        const QImage &image = frames[k].picture;
+        QVERIFY2(!image.isNull(), qPrintable(QString::number(k)));
+        QCOMPARE(colourOf(image, offsets[k].x(), offsets[k].y()), kColours[spec.frames[k].colour]);
+    }
+}
+
+void TestLaadAnimGif::singleFrameFromTheLastStep()
+{
+    GifSpec spec;
+    spec.frames = {{25, 0, 0, 2}};
+    QList<AnimFrame> frames;
+    QVERIFY(LaadAnimGif(write(makeGif(spec)), frames));
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(picture::AantalBeelden(), 0);
+    QCOMPARE(frames[0].delay, 250);
+    QCOMPARE(colourOf(frames[0].picture, 0, 0), kColours[2]);
+}
+
+void TestLaadAnimGif::delaysInMilliseconds_data()
+{
+    QTest::addColumn<int>("hundredths");
+    QTest::addColumn<int>("milliseconds");
+    QTest::newRow("5") << 5 << 50;
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("4000") << 4000 << 40000;
+    // Beyond what a timer takes; the intro window clamps it, not the cut.
+    QTest::newRow("65535") << 65535 << 655350;
+}
+
+void TestLaadAnimGif::delaysInMilliseconds()
+{
+    QFETCH(int, hundredths);
+    QFETCH(int, milliseconds);
+    // The same delay on a middle frame and on the last frame.
+    GifSpec spec;
+    spec.frames = {{1, 0, 0, 0}, {hundredths, 0, 0, 1}, {hundredths, 0, 0, 2}};
+    QList<AnimFrame> frames;
+    QVERIFY(LaadAnimGif(write(makeGif(spec)), frames));
+    QCOMPARE(frames.size(), 3);
+    QCOMPARE(frames[1].delay, milliseconds);
+    QCOMPARE(frames[2].delay, milliseconds);
+}
+
+void TestLaadAnimGif::firstFrameKeepsItsPlace()
+{
+    GifSpec spec;
+    spec.frames = {{10, 3, 5, 1}, {10, 10, 20, 2}};
+    QList<AnimFrame> frames;
+    QVERIFY(LaadAnimGif(write(makeGif(spec)), frames));
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(frames[0].offset, QPoint(0, 0));
+    QCOMPARE(frames[1].offset, QPoint(10, 20));
+}
+
+void TestLaadAnimGif::secondCallLeavesOnlyItsFrames()
+{
+    GifSpec three;
+    three.frames = {{10, 0, 0, 1}, {20, 0, 0, 2}, {30, 0, 0, 3}};
+    GifSpec two;
+    two.frames = {{40, 0, 0, 2}, {50, 1, 1, 1}};
+    QList<AnimFrame> frames;
+    QVERIFY(LaadAnimGif(write(makeGif(three), QStringLiteral("three.gif")), frames));
+    QCOMPARE(picture::AantalBeelden(), 2);
+    QVERIFY(LaadAnimGif(write(makeGif(two), QStringLiteral("two.gif")), frames));
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(picture::AantalBeelden(), 1);
+    QCOMPARE(frames[0].delay, 400);
+    QCOMPARE(colourOf(frames[0].picture, 0, 0), kColours[2]);
+    QCOMPARE(frames[1].delay, 500);
+    QCOMPARE(frames[1].offset, QPoint(1, 1));
+}
+
+void TestLaadAnimGif::loopCount_data()
+{
+    QTest::addColumn<int>("tableEntries");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("read");
+    // 13 bytes of signature and screen, 96 of colour table: the looping
+    // extension's count lands on bytes 125 and 126.
+    QTest::newRow("32 colours") << 32 << 0x0203 << 0x0203;
+    QTest::newRow("32 colours, forever") << 32 << 0 << 0;
+    // A header of 13 + 12 + 19 + 2 bytes is too short to hold it.
+    QTest::newRow("4 colours") << 4 << 0x0203 << 0;
+}
+
+void TestLaadAnimGif::loopCount()
+{
+    QFETCH(int, tableEntries);
+    QFETCH(int, written);
+    QFETCH(int, read);
+    // A count left from an earlier file must not survive either.
+    GifSpec earlier;
+    earlier.tableEntries = 32;
+    earlier.looping = true;
+    earlier.loopCount = 77;
+    earlier.frames = {{10, 0, 0, 1}};
+    QList<AnimFrame> frames;
+    QVERIFY(LaadAnimGif(write(makeGif(earlier), QStringLiteral("earlier.gif")), frames));
+    QCOMPARE(picture::AantalHerhalingen(), 77);
+
+    GifSpec spec;
+    spec.tableEntries = tableEntries;
+    spec.looping = true;
+    spec.loopCount = written;
+    spec.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
+    QVERIFY(LaadAnimGif(write(makeGif(spec)), frames));
+    QCOMPARE(picture::AantalHerhalingen(), read);
+}
+
+void TestLaadAnimGif::shortTails_data()
+{
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("message");
+    // What follows the F9 of the only marker. Under two bytes there is no
+    // last frame: the first element keeps what it held.
+    QTest::newRow("nothing") << QByteArray() << true << QString();
+    QTest::newRow("one byte") << QByteArray("\x04", 1) << true << QString();
+    // Two bytes make a last frame of the F9 alone, too short to be a picture.
+    QTest::newRow("two bytes") << QByteArray("\x04\x00", 2) << false
+                               << QStringLiteral("Fout Nr. 481 bij het openen van het bestand.");
+}
+
+void TestLaadAnimGif::shortTails()
+{
+    QFETCH(QByteArray, tail);
+    QFETCH(bool, result);
+    QFETCH(QString, message);
+
+    GifSpec spec;
+    spec.frames = {{10, 0, 0, 1}, {20, 0, 0, 2}};
+    QList<AnimFrame> frames;
+    QVERIFY(LaadAnimGif(write(makeGif(spec), QStringLiteral("two.gif")), frames));
+    QCOMPARE(frames.size(), 2);
+
+    QByteArray bytes("GIF89a\x00\x21\xF9", 9);
+    bytes.append(tail);
+    QCOMPARE(LaadAnimGif(write(bytes, QStringLiteral("short.gif")), frames), result);
+    QCOMPARE(m_desktop->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    // Either way the second frame of the earlier file is gone and the first
+    // element still holds the earlier first frame.
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames[0].delay, 100);
+    QCOMPARE(colourOf(frames[0].picture, 0, 0), kColours[1]);
+    QCOMPARE(picture::AantalBeelden(), result ? 0 : 1);
+}
+
+void TestLaadAnimGif::missingFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty path") << QString();
+    QTest::newRow("no such file") << QStringLiteral("geen.gif");
+    QTest::newRow("a folder") << QStringLiteral("map.gif");
+}
+
+void TestLaadAnimGif::missingFile()
+{
+    QFETCH(QString, name);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("map.gif")));
+    const QString path = name.isEmpty() ? QString() : m_dir->filePath(name);
+
+    QList<AnimFrame> frames{AnimFrame{QImage(), QPoint(), 30}, AnimFrame{QImage(), QPoint(1, 1), 40}};
+    QVERIFY(!LaadAnimGif(path, frames));
+    QCOMPARE(m_desktop->messages().size(), 1);
+    const ui::Message &message = m_desktop->messages().first();
+    QCOMPARE(message.text, QStringLiteral("Het bestand ") + path + QStringLiteral(" werd niet gevonden."));
+    QCOMPARE(message.icon, ui::Icon::Critical);
+    QVERIFY(message.title.isEmpty());
+    // Nothing was touched.
+    QCOMPARE(frames.size(), 2);
+}
+
+void TestLaadAnimGif::notAGif_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    GifSpec plain;
+    plain.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
+    const QByteArray gif = makeGif(plain);
+
+    QTest::newRow("no marker") << QByteArray("GIF89a\x08\x00\x08\x00\x00\x00\x00\x2C\x3B", 15);
+    QTest::newRow("too short for a marker") << QByteArray("GI");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("signature in lower case") << QByteArray("gif").append(gif.mid(3));
+    QTest::newRow("other signature") << QByteArray("PNG").append(gif.mid(3));
+    // The only extension follows a colour byte that is not 0: no marker.
+    GifSpec unmarked;
+    unmarked.frames = {{10, 0, 0, 1}};
+    unmarked.lastColourBlack = false;
+    QTest::newRow("extension without a 0 before it") << makeGif(unmarked);
+}
+
+void TestLaadAnimGif::notAGif()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = write(bytes);
+    QVERIFY(!path.isEmpty());
+    QList<AnimFrame> frames;
+    QVERIFY(!LaadAnimGif(path, frames));
+    QCOMPARE(m_desktop->messages().size(), 1);
+    QCOMPARE(m_desktop->messages().first().text, QStringLiteral("Dit bestand is geen *.gif bestand."));
+    QCOMPARE(m_desktop->messages().first().icon, ui::Icon::Critical);
+    QVERIFY(m_desktop->messages().first().title.isEmpty());
+}
+
+void TestLaadAnimGif::failureWhileCutting()
+{
+    GifSpec good;
+    good.frames = {{10, 0, 0, 1}, {20, 0, 0, 2}, {30, 0, 0, 3}};
+    QList<AnimFrame> frames;
+    QVERIFY(LaadAnimGif(write(makeGif(good), QStringLiteral("good.gif")), frames));
+    QCOMPARE(picture::AantalBeelden(), 2);
+
+    // A second frame the picture loader refuses: the first frame is loaded,
+    // the cut stops there, and the frame count stays that of the good file.
+    GifSpec bad;
+    bad.frames = {{40, 0, 0, 2}, {50, 0, 0, 1, true}, {60, 0, 0, 3}};
+    QVERIFY(!LaadAnimGif(write(makeGif(bad), QStringLiteral("bad.gif")), frames));
+    QCOMPARE(m_desktop->messageTexts(), QStringList{QStringLiteral("Fout Nr. 481 bij het openen van het bestand.")});
+    QCOMPARE(m_desktop->messages().first().icon, ui::Icon::Critical);
+    QVERIFY(m_desktop->messages().first().title.isEmpty());
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames[0].delay, 400);
+    QCOMPARE(colourOf(frames[0].picture, 0, 0), kColours[2]);
+    QCOMPARE(picture::AantalBeelden(), 2);
+
+    // A temporary folder that cannot take a file (it is a file itself, or
+    // gone): not one frame can be loaded.
+    const QString notAFolder = write("x", QStringLiteral("not-a-folder"));
+    for (const QString &folder : {notAFolder, m_dir->filePath(QStringLiteral("weg"))}) {
+        m_desktop->clear();
+        qputenv("TMPDIR", folder.toLocal8Bit());
+        QVERIFY(!LaadAnimGif(write(makeGif(good), QStringLiteral("good.gif")), frames));
+        QCOMPARE(m_desktop->messageTexts(),
+                 QStringList{QStringLiteral("Fout Nr. 75 bij het openen van het bestand.")});
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(frames[0].delay, 400);
+    }
+}
+
+void TestLaadAnimGif::oneFrameFilesArePrivateAndGone()
+{
+    GifSpec spec;
+    spec.frames = {{10, 0, 0, 1}, {20, 0, 0, 2}, {30, 0, 0, 3}};
+    const QString path = write(makeGif(spec));
+
+    // A temp.gif in the current folder is neither read nor replaced.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    const QByteArray decoy("not a picture");
+    QVERIFY(!write(decoy, QStringLiteral("temp.gif")).isEmpty());
+    QList<AnimFrame> frames;
+    const bool loaded = LaadAnimGif(path, frames);
+    QDir::setCurrent(before);
+    QVERIFY(loaded);
+    QCOMPARE(frames.size(), 3);
+
+    QFile kept(m_dir->filePath(QStringLiteral("temp.gif")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), decoy);
+    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void TestLaadAnimGif::frameCountLimit_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("32767 frames") << 32767 << true;
+    QTest::newRow("32768 frames") << 32768 << false;
+}
+
+void TestLaadAnimGif::frameCountLimit()
+{
+    QFETCH(int, count);
+    QFETCH(bool, result);
+    GifSpec two;
+    two.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
+    QList<AnimFrame> frames;
+    QVERIFY(LaadAnimGif(write(makeGif(two), QStringLiteral("two.gif")), frames));
+    QCOMPARE(picture::AantalBeelden(), 1);
+
+    GifSpec spec;
+    for (int k = 0; k < count; ++k)
+        spec.frames.append(FrameSpec{k % 100, 0, 0, k % 4});
+    QCOMPARE(LaadAnimGif(write(makeGif(spec)), frames), result);
+    // The frame counter stops at 32,767: the frames up to there are loaded
+    // either way.
+    QCOMPARE(frames.size(), 32767);
+    QCOMPARE(frames.last().delay, (32766 % 100) * 10);
+    QCOMPARE(m_desktop->messageTexts(),
+             result ? QStringList() : QStringList{QStringLiteral("Fout Nr. 6 bij het openen van het bestand.")});
+    QCOMPARE(picture::AantalBeelden(), result ? 32766 : 1);
+}
+
+void TestLaadAnimGif::catalogueAnimation()
+{
+    QList<AnimFrame> frames;
+    QVERIFY(LaadAnimGif(catalogueGif(), frames));
+    QVERIFY(m_desktop->messages().isEmpty());
+    QCOMPARE(frames.size(), 6);
+    QCOMPARE(picture::AantalBeelden(), 5);
+    QCOMPARE(picture::AantalHerhalingen(), 0);   // loops forever
+    const int delays[] = {500, 120, 200, 80, 160, 900};
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(frames[k].delay, delays[k]);
+        QCOMPARE(frames[k].offset, QPoint(0, 0));
+        QCOMPARE(frames[k].picture.size(), QSize(96, 96));
+        if (k > 0)
+            QVERIFY2(frames[k].picture != frames[k - 1].picture, qPrintable(QString::number(k)));
+    }
+}
+
+QTEST_MAIN(TestLaadAnimGif)
+#include "tst_laadanimgif.moc"
