@@ -1,8 +1,47 @@
 #include "modBrosvelde.h"
 
+#include "platform/dao/Criterion.h"
 #include "platform/ui/Desktop.h"
 
+#include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
 namespace shell {
+
+namespace {
+
+// Runs one step of a routine that passes over errors: a data-access error
+// ends the step only, and the routine goes on with its next one.
+template <typename Step>
+void passOver(Step &&step)
+{
+    try {
+        step();
+    } catch (const dao::DaoError &) {
+    }
+}
+
+// The line edit that shows a control's text, or none.
+QLineEdit *textBoxOf(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit;
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->lineEdit();
+    return control->findChild<QLineEdit *>();
+}
+
+void setBackColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
 
 dao::Connection &Verbinding()
 {
@@ -21,6 +60,98 @@ void MeldFout(int number, const QString &description)
         return;
     ui::MsgBox(QStringLiteral("Fout nummer : ") + QString::number(number) + QStringLiteral("\n") + description,
                ui::Icon::Warning, QStringLiteral("Er is een fout opgetreden."));
+}
+
+void MarkeerVeld(QWidget *control)
+{
+    if (!control)
+        return;
+    const QColor cyan(0x00, 0xFF, 0xFF);
+    QLineEdit *edit = textBoxOf(control);
+    if (edit) {
+        edit->setSelection(0, int(edit->text().length()));
+        setBackColour(edit, cyan);
+    }
+    // The control itself too, so that a frame around the text box (a combo
+    // or spin box) shows the same colour.
+    if (edit != control)
+        setBackColour(control, cyan);
+}
+
+void VulVeldenLijst(QComboBox *list, dao::Recordset &recordset, bool sortKeys)
+{
+    for (int i = 0; i < recordset.FieldCount(); ++i) {
+        const QString name = recordset.Fields(i).Name();
+        if (name == QLatin1String("Picture"))
+            continue;
+        if (sortKeys) {
+            list->addItem(QStringLiteral("[") + name + QStringLiteral("] Asc"));
+            list->addItem(QStringLiteral("[") + name + QStringLiteral("] Desc"));
+        } else {
+            list->addItem(name);
+        }
+    }
+}
+
+void ZoekRecord(dao::Recordset &recordset, const QString &column, bool asText, const QString &text, int number)
+{
+    passOver([&] { recordset.clearFilter(); });
+    passOver([&] { recordset.Requery(); });
+    passOver([&] { recordset.MoveFirst(); });
+    passOver([&] {
+        // The text goes in as a value only: a quote in it is just a quote.
+        recordset.Find(dao::Criterion::matches(column, asText ? text : QString::number(number)));
+    });
+}
+
+bool BestaatReeds(const QString &table, const QString &column, const QString &value, QWidget *control)
+{
+    dao::Recordset existing;
+    existing.setCursorLocation(dao::CursorLocation::Server);
+    existing.Open(dao::Query::table(table).where(column, value), Verbinding(), dao::CursorType::Static,
+                  dao::LockType::ReadOnly);
+    if (existing.RecordCount() < 1)
+        return false;
+    ui::MsgBox(QStringLiteral("Deze nieuwe ingave kan niet toegevoegd worden want ") + value
+                   + QStringLiteral(" bestaat reeds in de database.") + QStringLiteral("\n")
+                   + QStringLiteral("Controleer a.u.b. en verander de ingave.") + QStringLiteral("\n\n")
+                   + QStringLiteral("Nota : Een dubbele (identieke) ingave is niet toegestaan in dit programma."),
+               ui::Icon::Warning, ui::programTitle());
+    MarkeerVeld(control);
+    return true;
+}
+
+void NavigeerRecord(int index, dao::Recordset &recordset)
+{
+    // AbsolutePosition is negative off a row, so every test is signed.
+    switch (index) {
+    case 0:
+        passOver([&] {
+            if (recordset.RecordCount() > 1)
+                recordset.MoveFirst();
+        });
+        break;
+    case 1:
+        passOver([&] {
+            if (recordset.AbsolutePosition() > 1)
+                recordset.MovePrevious();
+        });
+        break;
+    case 2:
+        passOver([&] {
+            if (recordset.AbsolutePosition() < recordset.RecordCount())
+                recordset.MoveNext();
+        });
+        break;
+    case 3:
+        passOver([&] {
+            if (recordset.RecordCount() > 1)
+                recordset.MoveLast();
+        });
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace shell
