@@ -36,12 +36,12 @@ void Connection::Open(const QString &path, const QStringList &requiredTables)
             present << tables.columnText(0);
         for (const QString &table : requiredTables) {
             if (!present.contains(table))
-                throw DaoError(ErrorNumber::NotACatalogue,
+                throw DaoError(ErrorNumber::TableNotFound,
                                QStringLiteral("Het bestand '%1' is geen catalogus: de tabel '%2' ontbreekt.")
                                    .arg(path, table));
         }
     } catch (const DaoError &error) {
-        if (error.Number() == ErrorNumber::NotACatalogue)
+        if (error.Number() == ErrorNumber::TableNotFound)
             throw;
         throw DaoError(ErrorNumber::DatabaseError,
                        QStringLiteral("Het bestand '%1' is geen bruikbare database: %2")

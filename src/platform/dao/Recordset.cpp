@@ -238,12 +238,23 @@ public:
 
     void readColumns()
     {
+        if (!tableExists())
+            throw DaoError(ErrorNumber::TableNotFound,
+                           QStringLiteral("De tabel '%1' werd niet gevonden in de database.").arg(query.tableName()));
         sqlite::Statement statement(db(), QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quotedTable()));
         columns.clear();
         for (int i = 0; i < statement.columnCount(); ++i)
             columns.push_back({statement.columnName(i), typeFromDeclaration(statement.columnDeclaredType(i))});
         if (!query.keyColumn().isEmpty() && columnIndex(query.keyColumn()) < 0)
             throw itemNotFound(query.keyColumn());
+    }
+
+    bool tableExists() const
+    {
+        sqlite::Statement statement(db(), QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type IN ('table', 'view') "
+                                                         "AND name = ?1 COLLATE NOCASE"));
+        statement.bindText(1, query.tableName());
+        return statement.step();
     }
 
     int columnIndex(const QString &name) const
