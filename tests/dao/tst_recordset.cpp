@@ -1,0 +1,887 @@
+// Reading through a record set: moving, filtering, sorting, finding, the
+// fields of a row, both cursor locations, and reading again.
+
+#include "platform/dao/Connection.h"
+#include "platform/dao/Currency.h"
+#include "platform/dao/Recordset.h"
+#include "shell/ProgramFolder.h"
+#include "support/DaoCheck.h"
+#include "support/TestFolder.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using dao::Criterion;
+using dao::CursorLocation;
+using dao::Query;
+using testsupport::daoErrorOf;
+using testsupport::guarded;
+using testsupport::Row;
+
+Q_DECLARE_METATYPE(dao::Criterion)
+
+namespace {
+
+QVariant price(qint64 units)
+{
+    return QVariant::fromValue(dao::Currency::fromUnits(units));
+}
+
+Row item(const QString &nummer, const QVariant &titel, const QVariant &auteur = {}, const QVariant &genre = {},
+         const QVariant &prijs = {}, const QVariant &invoerDatum = {})
+{
+    return Row{{QStringLiteral("Nummer"), nummer}, {QStringLiteral("Titel"), titel},
+               {QStringLiteral("Auteur"), auteur}, {QStringLiteral("Genre"), genre},
+               {QStringLiteral("Prijs"), prijs}, {QStringLiteral("InvoerDatum"), invoerDatum}};
+}
+
+// Titles in mixed letter case and with an accent, authors that come back,
+// prices whose text order is not their order, entry dates in several forms,
+// and a row of nulls.
+QList<Row> books()
+{
+    return {
+        item("1", "De avonden", "Reve", "Roman", price(125000), "16/12/2026"),
+        item("2", "Het diner", "Koch", "Thriller", price(99500), "5/01/2026"),
+        item("3", "avondland", "Mulisch", "roman", price(1000000), "05/01/2026"),
+        item("4", "Zee", "Reve", "Roman", {}, {}),
+        item("5", "Bericht", "Koch", "Roman", price(50000), "1/02/2025"),
+        item("6", "Achter glas", "Reve", "Thriller", price(1250000), ""),
+        item("7", "Émile", "Koch", "Romantiek", price(0), "onbekend"),
+        item("8", {}, {}, {}, price(20000), {}),
+    };
+}
+
+// Item numbers are texts: none of these is equal to another.
+QList<Row> keyRows()
+{
+    return {
+        item("9", "Negen"), item("10", "Tien"), item("010", "Nul tien"), item("2", "Twee"),
+        item("12", "Twaalf"), item("120", "Honderdtwintig"), item("012", "Nul twaalf"),
+    };
+}
+
+// Quotes, and the characters that patterns give a meaning of their own.
+QList<Row> awkwardTitles()
+{
+    return {
+        item("1", "Rock 'n' roll \"live\""), item("2", "50% korting"), item("3", "500 dagen"),
+        item("4", "a_b"), item("5", "axb"), item("6", "De [verloren] zoon"), item("7", "De verloren zoon"),
+        item("8", "Wat nu?"), item("9", "Wat nu!"), item("10", "ÉMILE en de anderen"),
+        item("11", "Rock n roll"), item("12", "Alles * niets"), item("13", "Alles of niets"),
+    };
+}
+
+QString current(dao::Recordset &recordset, const QString &column = QStringLiteral("Nummer"))
+{
+    return recordset.Fields(column).Value().toString();
+}
+
+// The rows seen, by walking them from the first to EOF.
+QStringList walk(dao::Recordset &recordset, const QString &column = QStringLiteral("Nummer"))
+{
+    QStringList values;
+    if (recordset.BOF() && recordset.EndOfFile())
+        return values;
+    recordset.MoveFirst();
+    while (!recordset.EndOfFile()) {
+        values << current(recordset, column);
+        recordset.MoveNext();
+    }
+    return values;
+}
+
+// The rows seen, by place, without moving.
+QStringList byPlace(const dao::Recordset &recordset, const QString &column = QStringLiteral("Nummer"))
+{
+    QStringList values;
+    const int index = recordset.columnIndex(column);
+    for (int row = 0; row < recordset.RecordCount(); ++row)
+        values << recordset.valueAt(row, index).toString();
+    return values;
+}
+
+void step(dao::Recordset &recordset, const QString &move)
+{
+    if (move == QLatin1String("first"))
+        recordset.MoveFirst();
+    else if (move == QLatin1String("last"))
+        recordset.MoveLast();
+    else if (move == QLatin1String("next"))
+        recordset.MoveNext();
+    else if (move == QLatin1String("previous"))
+        recordset.MovePrevious();
+    else if (move.startsWith(QLatin1String("position ")))
+        recordset.setAbsolutePosition(move.mid(9).toInt());
+    else
+        qFatal("unknown step %s", qPrintable(move));
+}
+
+} // namespace
+
+class TestRecordset : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void navigation_data();
+    void navigation();
+
+    void findWithinFilterInSortOrder();
+    void sortOrder_data();
+    void sortOrder();
+    void sortKeepsTheCurrentRow();
+    void filterMatchingNothing();
+    void criteria_data();
+    void criteria();
+    void textKeys_data();
+    void textKeys();
+
+    void filterErrorsChangeNothing_data();
+    void filterErrorsChangeNothing();
+    void findErrorsChangeNothing_data();
+    void findErrorsChangeNothing();
+    void sortErrorsChangeNothing_data();
+    void sortErrorsChangeNothing();
+
+    void fields();
+    void nullAgainstEmptyText();
+    void serverSideRows_data();
+    void serverSideRows();
+    void settingsRowByNumber();
+    void requeryKeepsFilterAndSort();
+    void generatedItems();
+    void notifications();
+
+private:
+    QString catalogue() const { return m_folder->catalogueFile(); }
+    void open(dao::Connection &connection) const
+    {
+        connection.Open(catalogue(), ProgramFolder::catalogueTables());
+    }
+
+    std::unique_ptr<testsupport::TestFolder> m_folder;
+};
+
+void TestRecordset::init()
+{
+    m_folder = std::make_unique<testsupport::TestFolder>();
+    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+}
+
+void TestRecordset::cleanup()
+{
+    m_folder.reset();
+}
+
+void TestRecordset::navigation_data()
+{
+    QTest::addColumn<int>("location");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("error");     // of the last step; the others raise none
+    QTest::addColumn<QString>("state"); // "empty", "BOF", "EOF" or the place of the current row
+
+    struct Case
+    {
+        const char *name;
+        int rows;
+        QStringList steps;
+        int error;
+        const char *state;
+    };
+    const QList<Case> cases = {
+        {"no rows: opened", 0, {}, 0, "empty"},
+        {"no rows: MoveFirst", 0, {"first"}, 3021, "empty"},
+        {"no rows: MoveLast", 0, {"last"}, 3021, "empty"},
+        {"no rows: MoveNext", 0, {"next"}, 3021, "empty"},
+        {"no rows: MovePrevious", 0, {"previous"}, 3021, "empty"},
+        {"no rows: position 1", 0, {"position 1"}, 3001, "empty"},
+        {"one row: opened", 1, {}, 0, "1"},
+        {"one row: on to EOF", 1, {"next"}, 0, "EOF"},
+        {"one row: on from EOF", 1, {"next", "next"}, 3021, "EOF"},
+        {"one row: back to BOF", 1, {"previous"}, 0, "BOF"},
+        {"one row: back from BOF", 1, {"previous", "previous"}, 3021, "BOF"},
+        {"one row: back from EOF", 1, {"next", "previous"}, 0, "1"},
+        {"one row: on from BOF", 1, {"previous", "next"}, 0, "1"},
+        {"one row: first from EOF", 1, {"next", "first"}, 0, "1"},
+        {"one row: last from BOF", 1, {"previous", "last"}, 0, "1"},
+        {"one row: position 0", 1, {"position 0"}, 3001, "1"},
+        {"one row: position 2", 1, {"position 2"}, 3001, "1"},
+        {"three rows: opened", 3, {}, 0, "1"},
+        {"three rows: last", 3, {"last"}, 0, "3"},
+        {"three rows: on twice", 3, {"next", "next"}, 0, "3"},
+        {"three rows: past the last", 3, {"last", "next"}, 0, "EOF"},
+        {"three rows: on from EOF", 3, {"last", "next", "next"}, 3021, "EOF"},
+        {"three rows: back from EOF", 3, {"last", "next", "previous"}, 0, "3"},
+        {"three rows: before the first", 3, {"previous"}, 0, "BOF"},
+        {"three rows: back from BOF", 3, {"previous", "previous"}, 3021, "BOF"},
+        {"three rows: first after last", 3, {"last", "first"}, 0, "1"},
+        {"three rows: position 2", 3, {"position 2"}, 0, "2"},
+        {"three rows: position from EOF", 3, {"last", "next", "position 1"}, 0, "1"},
+        {"three rows: position from BOF", 3, {"previous", "position 3"}, 0, "3"},
+        {"three rows: position 4 stays", 3, {"next", "position 4"}, 3001, "2"},
+        {"three rows: position -1 stays", 3, {"position -1"}, 3001, "1"},
+    };
+    for (const CursorLocation location : {CursorLocation::Client, CursorLocation::Server}) {
+        for (const Case &c : cases) {
+            QTest::addRow("%s, %s", location == CursorLocation::Client ? "client" : "server", c.name)
+                << int(location) << c.rows << c.steps << c.error << QString::fromLatin1(c.state);
+        }
+    }
+}
+
+void TestRecordset::navigation()
+{
+    QFETCH(int, location);
+    QFETCH(int, rows);
+    QFETCH(QStringList, steps);
+    QFETCH(int, error);
+    QFETCH(QString, state);
+
+    testsupport::ItemOptions items;
+    items.count = rows;
+    QCOMPARE(testsupport::makeItems(catalogue(), QStringLiteral("tblBoeken"), items), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        recordset.setCursorLocation(CursorLocation(location));
+        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+
+        for (int i = 0; i < steps.size(); ++i) {
+            const int raised = daoErrorOf([&] { step(recordset, steps.at(i)); });
+            const int expected = i == steps.size() - 1 ? error : 0;
+            QVERIFY2(raised == expected, qPrintable(QStringLiteral("%1 raised %2, not %3")
+                                                        .arg(steps.at(i)).arg(raised).arg(expected)));
+        }
+
+        QCOMPARE(recordset.RecordCount(), rows);
+        const auto readTitle = [&] { recordset.Fields(QStringLiteral("Titel")).Value(); };
+        if (state == QLatin1String("empty")) {
+            QVERIFY(recordset.BOF());
+            QVERIFY(recordset.EndOfFile());
+            QVERIFY(recordset.AbsolutePosition() < 0);
+            QCOMPARE(recordset.currentIndex(), -1);
+            QCOMPARE(daoErrorOf(readTitle), 3021);
+        } else if (state == QLatin1String("BOF")) {
+            QVERIFY(recordset.BOF());
+            QVERIFY(!recordset.EndOfFile());
+            QCOMPARE(recordset.AbsolutePosition(), int(dao::Recordset::PosBOF));
+            QCOMPARE(recordset.currentIndex(), -1);
+            QCOMPARE(daoErrorOf(readTitle), 3021);
+        } else if (state == QLatin1String("EOF")) {
+            QVERIFY(!recordset.BOF());
+            QVERIFY(recordset.EndOfFile());
+            QCOMPARE(recordset.AbsolutePosition(), int(dao::Recordset::PosEOF));
+            QCOMPARE(recordset.currentIndex(), -1);
+            QCOMPARE(daoErrorOf(readTitle), 3021);
+        } else {
+            const int place = state.toInt();
+            QVERIFY(!recordset.BOF());
+            QVERIFY(!recordset.EndOfFile());
+            QCOMPARE(recordset.AbsolutePosition(), place);
+            QCOMPARE(recordset.currentIndex(), place - 1);
+            // The generated items are numbered 1, 2, 3 in table order.
+            QCOMPARE(current(recordset), QString::number(place));
+        }
+    });
+}
+
+void TestRecordset::findWithinFilterInSortOrder()
+{
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+
+        recordset.setSort(QStringLiteral("[Titel] Asc"));
+        recordset.MoveLast();
+        const Criterion novels = Criterion::contains(QStringLiteral("Genre"), QStringLiteral("ROMAN"));
+        recordset.setFilter(novels);
+        QCOMPARE(recordset.RecordCount(), 5);
+        // On the first of the rows seen, in the order in force.
+        QCOMPARE(recordset.AbsolutePosition(), 1);
+        QCOMPARE(current(recordset), QStringLiteral("3"));
+        QCOMPARE(byPlace(recordset), QStringList({"3", "5", "1", "7", "4"}));
+        QCOMPARE(walk(recordset), QStringList({"3", "5", "1", "7", "4"}));
+        QCOMPARE(recordset.filter(), std::optional<Criterion>(novels));
+
+        // Find tests the rows seen from the current one on, in sort order:
+        // "Achter glas" (Reve) comes first in that order but is filtered out,
+        // and "Zee" (Reve) comes first in table order.
+        const Criterion byReve = Criterion::matches(QStringLiteral("Auteur"), QStringLiteral("Reve"));
+        recordset.MoveFirst();
+        recordset.Find(byReve);
+        QCOMPARE(current(recordset), QStringLiteral("1"));
+        QCOMPARE(recordset.AbsolutePosition(), 3);
+        recordset.Find(byReve);   // the current row first
+        QCOMPARE(current(recordset), QStringLiteral("1"));
+        recordset.MoveNext();
+        recordset.Find(byReve);
+        QCOMPARE(current(recordset), QStringLiteral("4"));
+        QCOMPARE(recordset.AbsolutePosition(), 5);
+        recordset.Find(Criterion::matches(QStringLiteral("Auteur"), QStringLiteral("Koch")));
+        QVERIFY(recordset.EndOfFile());
+
+        recordset.MoveFirst();
+        const Criterion evening = Criterion::contains(QStringLiteral("Titel"), QStringLiteral("avond"));
+        recordset.Find(evening);
+        QCOMPARE(current(recordset), QStringLiteral("3"));
+        recordset.MoveNext();
+        recordset.Find(evening);
+        QCOMPARE(current(recordset), QStringLiteral("1"));
+
+        recordset.setSort(QStringLiteral("[Titel] Desc"));
+        QCOMPARE(walk(recordset), QStringList({"4", "7", "1", "5", "3"}));
+
+        recordset.clearFilter();
+        QVERIFY(!recordset.filter().has_value());
+        QCOMPARE(recordset.RecordCount(), 8);
+        recordset.setSort(QStringLiteral("[Titel] Asc"));
+        QCOMPARE(walk(recordset), QStringList({"8", "6", "3", "5", "1", "7", "2", "4"}));
+    });
+}
+
+void TestRecordset::sortOrder_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("order");
+
+    // Letter case aside and accents in the locale's place; nulls first.
+    QTest::newRow("text") << "[Titel] Asc" << QStringList({"8", "6", "3", "5", "1", "7", "2", "4"});
+    // By value, not by the text of the number.
+    QTest::newRow("price") << "[Prijs] Asc" << QStringList({"4", "7", "8", "5", "2", "1", "3", "6"});
+    QTest::newRow("no key: table order") << "" << QStringList({"1", "2", "3", "4", "5", "6", "7", "8"});
+}
+
+void TestRecordset::sortOrder()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, order);
+
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        for (const CursorLocation location : {CursorLocation::Client, CursorLocation::Server}) {
+            dao::Recordset recordset;
+            recordset.setCursorLocation(location);
+            recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+            recordset.setSort(QStringLiteral("[Titel] Desc"));
+            recordset.setSort(key);
+            QCOMPARE(recordset.Sort(), key);
+            QCOMPARE(walk(recordset), order);
+            QCOMPARE(byPlace(recordset), order);
+        }
+    });
+}
+
+void TestRecordset::sortKeepsTheCurrentRow()
+{
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        recordset.setAbsolutePosition(4);
+        QCOMPARE(current(recordset), QStringLiteral("4"));   // "Zee"
+        recordset.setSort(QStringLiteral("[Titel] Asc"));
+        QCOMPARE(current(recordset), QStringLiteral("4"));
+        QCOMPARE(recordset.AbsolutePosition(), 8);
+        recordset.setSort(QString());
+        QCOMPARE(current(recordset), QStringLiteral("4"));
+        QCOMPARE(recordset.AbsolutePosition(), 4);
+    });
+}
+
+void TestRecordset::filterMatchingNothing()
+{
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        recordset.setFilter(Criterion::contains(QStringLiteral("Titel"), QStringLiteral("qwerty")));
+        QCOMPARE(recordset.RecordCount(), 0);
+        QVERIFY(recordset.BOF());
+        QVERIFY(recordset.EndOfFile());
+        QCOMPARE(daoErrorOf([&] { recordset.MoveFirst(); }), 3021);
+        recordset.clearFilter();
+        QCOMPARE(recordset.RecordCount(), 8);
+        QCOMPARE(recordset.AbsolutePosition(), 1);
+    });
+}
+
+void TestRecordset::criteria_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<Criterion>("criterion");
+    QTest::addColumn<QStringList>("numbers");   // the rows that meet it, in table order
+
+    const auto contains = [](const char *text) { return Criterion::contains(QStringLiteral("Titel"), QString::fromUtf8(text)); };
+    QTest::newRow("single quotes") << "awkward" << contains("'n'") << QStringList({"1"});
+    QTest::newRow("double quotes") << "awkward" << contains("\"live\"") << QStringList({"1"});
+    QTest::newRow("both quotes") << "awkward" << contains("'n' roll \"") << QStringList({"1"});
+    QTest::newRow("lone single quote") << "awkward" << contains("'") << QStringList({"1"});
+    QTest::newRow("lone double quote") << "awkward" << contains("\"") << QStringList({"1"});
+    QTest::newRow("percent sign") << "awkward" << contains("50%") << QStringList({"2"});
+    QTest::newRow("underscore") << "awkward" << contains("a_b") << QStringList({"4"});
+    QTest::newRow("brackets") << "awkward" << contains("[verloren]") << QStringList({"6"});
+    QTest::newRow("question mark") << "awkward" << contains("nu?") << QStringList({"8"});
+    QTest::newRow("asterisk") << "awkward" << contains("* n") << QStringList({"12"});
+    QTest::newRow("letter case aside") << "awkward" << contains("ROCK") << QStringList({"1", "11"});
+    QTest::newRow("letter case aside, accented") << "awkward" << contains("émile") << QStringList({"10"});
+    QTest::newRow("whole title with quotes")
+        << "awkward" << Criterion::matches(QStringLiteral("Titel"), QStringLiteral("Rock 'n' roll \"live\""))
+        << QStringList({"1"});
+
+    QTest::newRow("price equal") << "books" << Criterion::matches(QStringLiteral("Prijs"), QStringLiteral("12,5"))
+                                 << QStringList({"1"});
+    QTest::newRow("price with decimals") << "books" << Criterion::matches(QStringLiteral("Prijs"), QStringLiteral("12,50"))
+                                         << QStringList({"1"});
+    QTest::newRow("price of nothing") << "books" << Criterion::matches(QStringLiteral("Prijs"), QStringLiteral("0"))
+                                      << QStringList({"7"});
+    const auto onDate = [](const char *text) { return Criterion::onDate(QStringLiteral("InvoerDatum"), QString::fromUtf8(text)); };
+    QTest::newRow("date in the stored form") << "books" << onDate("16/12/2026") << QStringList({"1"});
+    QTest::newRow("date, either way written") << "books" << onDate("5/01/2026") << QStringList({"2", "3"});
+    QTest::newRow("date with a leading zero") << "books" << onDate("05/01/2026") << QStringList({"2", "3"});
+    QTest::newRow("date as yyyy-MM-dd") << "books" << onDate("2026-01-05") << QStringList({"2", "3"});
+    QTest::newRow("date nobody entered") << "books" << onDate("1/01/2000") << QStringList();
+    QTest::newRow("date as a text") << "books" << Criterion::contains(QStringLiteral("InvoerDatum"), QStringLiteral("/01/2026"))
+                                    << QStringList({"2", "3"});
+}
+
+void TestRecordset::criteria()
+{
+    QFETCH(QString, data);
+    QFETCH(Criterion, criterion);
+    QFETCH(QStringList, numbers);
+
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"),
+                                    data == QLatin1String("books") ? books() : awkwardTitles()),
+             QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+
+        // Find from the first row lands on the first row that meets it.
+        recordset.Find(criterion);
+        if (numbers.isEmpty()) {
+            QVERIFY(recordset.EndOfFile());
+        } else {
+            QCOMPARE(current(recordset), numbers.first());
+            // And from the row after it, on the next one.
+            recordset.MoveNext();
+            if (!recordset.EndOfFile())
+                recordset.Find(criterion);
+            if (numbers.size() > 1)
+                QCOMPARE(current(recordset), numbers.at(1));
+            else
+                QVERIFY(recordset.EndOfFile());
+        }
+
+        recordset.setFilter(criterion);
+        QCOMPARE(recordset.RecordCount(), int(numbers.size()));
+        QCOMPARE(walk(recordset), numbers);
+    });
+}
+
+void TestRecordset::textKeys_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("numbers");
+
+    QTest::newRow("sorted as texts") << "sort" << "[Nummer] Asc" << QStringList({"010", "012", "10", "12", "120", "2", "9"});
+    QTest::newRow("filter on 10") << "filter" << "10" << QStringList({"10"});
+    QTest::newRow("filter on 010") << "filter" << "010" << QStringList({"010"});
+    QTest::newRow("find 010") << "find" << "010" << QStringList({"010"});
+    QTest::newRow("find 12") << "find" << "12" << QStringList({"12"});
+    QTest::newRow("client query for 12") << "client" << "12" << QStringList({"12"});
+    QTest::newRow("server query for 12") << "server" << "12" << QStringList({"12"});
+    QTest::newRow("server query for 012") << "server" << "012" << QStringList({"012"});
+    QTest::newRow("server query for 0012") << "server" << "0012" << QStringList();
+}
+
+void TestRecordset::textKeys()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, text);
+    QFETCH(QStringList, numbers);
+
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblCD"), keyRows()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        Query query = Query::table(QStringLiteral("tblCD"));
+        if (operation == QLatin1String("client") || operation == QLatin1String("server")) {
+            query = query.where(QStringLiteral("Nummer"), text);
+            recordset.setCursorLocation(operation == QLatin1String("server") ? CursorLocation::Server
+                                                                             : CursorLocation::Client);
+        }
+        recordset.Open(query, connection);
+        const Criterion equal = Criterion::matches(QStringLiteral("Nummer"), text);
+        if (operation == QLatin1String("sort")) {
+            recordset.setSort(text);
+        } else if (operation == QLatin1String("filter")) {
+            recordset.setFilter(equal);
+        } else if (operation == QLatin1String("find")) {
+            recordset.Find(equal);
+            QCOMPARE(current(recordset), numbers.first());
+            return;
+        }
+        QCOMPARE(recordset.RecordCount(), int(numbers.size()));
+        QCOMPARE(walk(recordset), numbers);
+    });
+}
+
+void TestRecordset::filterErrorsChangeNothing_data()
+{
+    QTest::addColumn<Criterion>("criterion");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("unknown column") << Criterion::contains(QStringLiteral("Uitgever"), QStringLiteral("x")) << 3001;
+    QTest::newRow("pattern on the price") << Criterion::contains(QStringLiteral("Prijs"), QStringLiteral("12")) << -2147217825;
+    QTest::newRow("price of letters") << Criterion::matches(QStringLiteral("Prijs"), QStringLiteral("abc")) << 13;
+    QTest::newRow("date that is none") << Criterion::onDate(QStringLiteral("InvoerDatum"), QStringLiteral("geen datum")) << 13;
+}
+
+void TestRecordset::filterErrorsChangeNothing()
+{
+    QFETCH(Criterion, criterion);
+    QFETCH(int, error);
+
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        const Criterion novels = Criterion::contains(QStringLiteral("Genre"), QStringLiteral("roman"));
+        recordset.setFilter(novels);
+        recordset.MoveNext();
+        QCOMPARE(current(recordset), QStringLiteral("3"));
+
+        QCOMPARE(daoErrorOf([&] { recordset.setFilter(criterion); }), error);
+        QCOMPARE(recordset.filter(), std::optional<Criterion>(novels));
+        QCOMPARE(recordset.RecordCount(), 5);
+        QCOMPARE(current(recordset), QStringLiteral("3"));
+    });
+}
+
+void TestRecordset::findErrorsChangeNothing_data()
+{
+    QTest::addColumn<Criterion>("criterion");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("unknown column") << Criterion::matches(QStringLiteral("Uitgever"), QStringLiteral("x")) << 3265;
+    QTest::newRow("pattern on the price") << Criterion::contains(QStringLiteral("Prijs"), QStringLiteral("12")) << -2147217881;
+    QTest::newRow("price of letters") << Criterion::matches(QStringLiteral("Prijs"), QStringLiteral("abc")) << 13;
+}
+
+void TestRecordset::findErrorsChangeNothing()
+{
+    QFETCH(Criterion, criterion);
+    QFETCH(int, error);
+
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        recordset.setAbsolutePosition(2);
+        QCOMPARE(daoErrorOf([&] { recordset.Find(criterion); }), error);
+        QCOMPARE(recordset.AbsolutePosition(), 2);
+        QCOMPARE(current(recordset), QStringLiteral("2"));
+    });
+}
+
+void TestRecordset::sortErrorsChangeNothing_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("no brackets") << "Titel Asc" << 3001;
+    QTest::newRow("unknown direction") << "[Titel] Omhoog" << 3001;
+    QTest::newRow("unknown column") << "[Uitgever] Asc" << 3265;
+}
+
+void TestRecordset::sortErrorsChangeNothing()
+{
+    QFETCH(QString, key);
+    QFETCH(int, error);
+
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        recordset.setSort(QStringLiteral("[Prijs] Asc"));
+        recordset.setAbsolutePosition(3);
+        QCOMPARE(current(recordset), QStringLiteral("8"));
+
+        QCOMPARE(daoErrorOf([&] { recordset.setSort(key); }), error);
+        QCOMPARE(recordset.Sort(), QStringLiteral("[Prijs] Asc"));
+        QCOMPARE(current(recordset), QStringLiteral("8"));
+        QCOMPARE(byPlace(recordset), QStringList({"4", "7", "8", "5", "2", "1", "3", "6"}));
+    });
+}
+
+void TestRecordset::fields()
+{
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblCD"),
+                                    {Row{{"Nummer", "1"}, {"Titel", "Blue"}, {"Case", "Digipak"}}}),
+             QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset books;
+        books.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        QCOMPARE(books.FieldCount(), 17);
+        QCOMPARE(books.Fields(0).Name(), QStringLiteral("Nummer"));
+        QCOMPARE(books.Fields(8).Name(), QStringLiteral("Prijs"));
+        QCOMPARE(books.Fields(13).Name(), QStringLiteral("Foto"));
+        QCOMPARE(books.Fields(16).Name(), QStringLiteral("Aard"));
+        QCOMPARE(books.Fields(0).Type(), dao::FieldType::Text);
+        QCOMPARE(books.Fields(8).Type(), dao::FieldType::Currency);
+        QCOMPARE(books.Fields(13).Type(), dao::FieldType::Binary);
+        QCOMPARE(books.columnIndex(QStringLiteral("InvoerDatum")), 12);
+        QCOMPARE(books.columnIndex(QStringLiteral("Case")), -1);
+
+        // By name, letter case aside; by position the same column.
+        QCOMPARE(books.Fields(QStringLiteral("tItEl")).Text(), QStringLiteral("De avonden"));
+        QCOMPARE(books.Fields(1).Text(), QStringLiteral("De avonden"));
+        QCOMPARE(books.Fields(QStringLiteral("Titel")).position(), 1);
+
+        QCOMPARE(daoErrorOf([&] { books.Fields(QStringLiteral("Uitgever")).Value(); }), 3265);
+        QCOMPARE(daoErrorOf([&] { books.Fields(17).Value(); }), 3265);
+        QCOMPARE(daoErrorOf([&] { books.Fields(-1).Value(); }), 3265);
+        QCOMPARE(daoErrorOf([&] { books.Fields(QStringLiteral("Case")).Value(); }), 3265);
+
+        // A price is an exact amount, shown as the locale writes it.
+        const QVariant amount = books.Fields(QStringLiteral("Prijs")).Value();
+        QCOMPARE(amount.metaType(), QMetaType::fromType<dao::Currency>());
+        QCOMPARE(amount.value<dao::Currency>().units(), qint64(125000));
+        QCOMPARE(books.Fields(QStringLiteral("Prijs")).Text(), QStringLiteral("12,5"));
+
+        dao::Recordset records;
+        records.Open(Query::table(QStringLiteral("tblCD")), connection);
+        QCOMPARE(records.FieldCount(), 19);
+        QCOMPARE(records.Fields(18).Name(), QStringLiteral("Case"));
+        QCOMPARE(records.Fields(QStringLiteral("case")).Text(), QStringLiteral("Digipak"));
+    });
+}
+
+void TestRecordset::nullAgainstEmptyText()
+{
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+
+        recordset.setAbsolutePosition(4);   // no price, no date, no photo
+        for (const char *name : {"InvoerDatum", "Prijs", "Foto"}) {
+            const dao::Field field = recordset.Fields(QString::fromLatin1(name));
+            QVERIFY2(field.IsNull(), name);
+            QVERIFY2(!field.Value().isValid(), name);
+            QCOMPARE(daoErrorOf([&] { field.Text(); }), 94);
+        }
+        QCOMPARE(recordset.Fields(QStringLiteral("Foto")).ActualSize(), qint64(0));
+        QCOMPARE(recordset.Fields(QStringLiteral("Foto")).GetChunk(1024), QByteArray());
+        QVERIFY(!recordset.valueAt(3, 12).isValid());
+
+        recordset.setAbsolutePosition(6);   // an empty entry date
+        const dao::Field empty = recordset.Fields(QStringLiteral("InvoerDatum"));
+        QVERIFY(!empty.IsNull());
+        QVERIFY(empty.Value().isValid());
+        QCOMPARE(empty.Value().metaType(), QMetaType::fromType<QString>());
+        QCOMPARE(empty.Value().toString(), QString());
+        QCOMPARE(empty.Text(), QString());
+        QVERIFY(recordset.valueAt(5, 12).isValid());
+    });
+}
+
+void TestRecordset::serverSideRows_data()
+{
+    QTest::addColumn<QString>("nummer");   // empty: the whole table
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QStringList>("titles");
+
+    QTest::newRow("whole table") << "" << QStringList({"9", "10", "010", "2", "12", "120", "012"})
+                                 << QStringList({"Negen", "Tien", "Nul tien", "Twee", "Twaalf", "Honderdtwintig", "Nul twaalf"});
+    QTest::newRow("the row of 12") << "12" << QStringList({"12"}) << QStringList({"Twaalf"});
+    QTest::newRow("the row of 010") << "010" << QStringList({"010"}) << QStringList({"Nul tien"});
+}
+
+void TestRecordset::serverSideRows()
+{
+    QFETCH(QString, nummer);
+    QFETCH(QStringList, numbers);
+    QFETCH(QStringList, titles);
+
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), keyRows()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        recordset.setCursorLocation(CursorLocation::Server);
+        QCOMPARE(recordset.cursorLocation(), CursorLocation::Server);
+        Query query = Query::table(QStringLiteral("tblBoeken"));
+        if (!nummer.isEmpty())
+            query = query.where(QStringLiteral("Nummer"), nummer);
+        recordset.Open(query, connection);
+        QCOMPARE(recordset.RecordCount(), int(numbers.size()));
+        QCOMPARE(current(recordset), numbers.first());
+        QCOMPARE(current(recordset, QStringLiteral("Titel")), titles.first());
+        QCOMPARE(byPlace(recordset, QStringLiteral("Titel")), titles);
+        QCOMPARE(walk(recordset), numbers);
+        recordset.MoveLast();
+        QCOMPARE(recordset.Fields(1).Text(), titles.last());
+        QCOMPARE(recordset.AbsolutePosition(), int(numbers.size()));
+    });
+}
+
+void TestRecordset::settingsRowByNumber()
+{
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset settings;
+        settings.setCursorLocation(CursorLocation::Server);
+        settings.Open(Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1), connection);
+        QCOMPARE(settings.RecordCount(), 1);
+        QCOMPARE(settings.FieldCount(), 17);
+        QCOMPARE(settings.Fields(QStringLiteral("Logo")).Value().toInt(), 1);
+        QCOMPARE(settings.Fields(9).Name(), QStringLiteral("LaatsteNummerBoeken"));
+        QCOMPARE(settings.Fields(9).Value().toInt(), 0);
+        QVERIFY(settings.Fields(QStringLiteral("Afbeelding")).IsNull());
+
+        dao::Recordset none;
+        none.setCursorLocation(CursorLocation::Server);
+        none.Open(Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 2), connection);
+        QVERIFY(none.BOF() && none.EndOfFile());
+    });
+}
+
+void TestRecordset::requeryKeepsFilterAndSort()
+{
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset list;
+        list.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        const Criterion byReve = Criterion::matches(QStringLiteral("Auteur"), QStringLiteral("Reve"));
+        list.setFilter(byReve);
+        list.setSort(QStringLiteral("[Titel] Desc"));
+        QCOMPARE(byPlace(list), QStringList({"4", "1", "6"}));
+
+        // Another record set on the same connection adds a row and deletes one.
+        {
+            dao::Recordset writer;
+            writer.setCursorLocation(CursorLocation::Server);
+            writer.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+            writer.AddNew();
+            writer.Fields(QStringLiteral("Nummer")).setValue(QStringLiteral("9"));
+            writer.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("Nooit meer slapen"));
+            writer.Fields(QStringLiteral("Auteur")).setValue(QStringLiteral("Reve"));
+            writer.Update();
+            dao::Recordset gone;
+            gone.setCursorLocation(CursorLocation::Server);
+            gone.Open(Query::table(QStringLiteral("tblBoeken")).where(QStringLiteral("Nummer"), QStringLiteral("4")),
+                      connection);
+            gone.Delete();
+        }
+
+        list.MoveLast();
+        list.Requery();
+        QCOMPARE(list.Sort(), QStringLiteral("[Titel] Desc"));
+        QCOMPARE(list.filter(), std::optional<Criterion>(byReve));
+        QCOMPARE(list.AbsolutePosition(), 1);
+        QCOMPARE(byPlace(list), QStringList({"9", "1", "6"}));
+        QCOMPARE(walk(list), QStringList({"9", "1", "6"}));
+        list.clearFilter();
+        QCOMPARE(list.RecordCount(), 8);
+    });
+}
+
+void TestRecordset::generatedItems()
+{
+    testsupport::ItemOptions options;
+    options.count = 50;
+    options.photoShare = 0.1;
+    options.photoBytes = 3000;
+    QCOMPARE(testsupport::makeItems(catalogue(), QStringLiteral("tblCD"), options), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        recordset.Open(Query::table(QStringLiteral("tblCD")), connection);
+        QCOMPARE(recordset.RecordCount(), 50);
+        QList<qint64> sizes;
+        for (int row = 0; row < recordset.RecordCount(); ++row) {
+            if (recordset.sizeAt(row, 13) > 0)
+                sizes << recordset.sizeAt(row, 13);
+        }
+        QCOMPARE(sizes, QList<qint64>(5, 3000));
+        recordset.MoveLast();
+        QCOMPARE(current(recordset), QStringLiteral("50"));
+        QVERIFY(!recordset.Fields(QStringLiteral("Case")).IsNull());
+        QVERIFY(!recordset.Fields(QStringLiteral("Ontlener")).IsNull());   // empty, not null, as the save writes it
+        QCOMPARE(recordset.Fields(QStringLiteral("Prijs")).Type(), dao::FieldType::Currency);
+        recordset.setSort(QStringLiteral("[Titel] Asc"));
+        const QStringList titles = byPlace(recordset, QStringLiteral("Titel"));
+        QCOMPARE(titles.size(), 50);
+        QVERIFY(titles.first().compare(titles.last(), Qt::CaseInsensitive) <= 0);
+    });
+}
+
+void TestRecordset::notifications()
+{
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset recordset;
+        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        QSignalSpy moved(&recordset, &dao::Recordset::currentChanged);
+        QSignalSpy reset(&recordset, &dao::Recordset::rowsReset);
+
+        recordset.MoveNext();
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(moved.takeFirst().at(0).toInt(), 1);
+        recordset.MoveLast();
+        recordset.MoveNext();
+        QCOMPARE(moved.count(), 2);
+        QCOMPARE(moved.takeLast().at(0).toInt(), -1);
+        QCOMPARE(reset.count(), 0);
+
+        recordset.setFilter(Criterion::contains(QStringLiteral("Genre"), QStringLiteral("roman")));
+        QCOMPARE(reset.count(), 1);
+        recordset.setSort(QStringLiteral("[Titel] Asc"));
+        QCOMPARE(reset.count(), 2);
+        recordset.Requery();
+        QCOMPARE(reset.count(), 3);
+    });
+}
+
+QTEST_GUILESS_MAIN(TestRecordset)
+#include "tst_recordset.moc"
