@@ -1,0 +1,320 @@
+#include "frmInstellingen.h"
+
+#include "ButtonIcons.h"
+#include "TabStrip.h"
+#include "modBrosvelde.h"
+#include "picture/Photo.h"
+#include "picture/PictureFiles.h"
+#include "platform/dao/Connection.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <array>
+
+namespace shell {
+
+namespace {
+
+// The window's designed size and place, in twips.
+constexpr int WindowLeft = 0;
+constexpr int WindowTop = 1400;
+constexpr int WindowWidth = 8280;
+constexpr int WindowHeight = 5580;
+
+const QColor windowGrey(0xe0, 0xe0, 0xe0);
+const QColor boxYellow(0xff, 0xff, 0xc0);
+const QColor boxBlue(0x00, 0x00, 0xc0);
+
+// One step of the load: a null value (94) or a missing column (3265) is
+// passed over and the next step runs; any other error is reported and ends
+// the load.
+template<typename Step>
+bool loadStep(Step &&step)
+{
+    try {
+        step();
+        return true;
+    } catch (const dao::DaoError &error) {
+        if (error.Number() == dao::ErrorNumber::InvalidUseOfNull || error.Number() == dao::ErrorNumber::ItemNotFound)
+            return true;
+        MeldFout(error);
+        return false;
+    }
+}
+
+// Undoing a failed save must not hide the error that caused it.
+template<typename Step>
+void quietly(Step &&step)
+{
+    try {
+        step();
+    } catch (const dao::DaoError &) {
+    }
+}
+
+QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
+{
+    auto *label = new QLabel(text, parent);
+    ui::placeTwips(label, left, top, width, 315);
+    return label;
+}
+
+QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(32767);   // no limit of its own; the column decides
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, boxYellow);
+    palette.setColor(QPalette::Text, boxBlue);
+    box->setPalette(palette);
+    ui::placeTwips(box, left, top, width, 315);
+    return box;
+}
+
+QToolButton *pictureButton(QWidget *parent, const char *name, const QIcon &icon, const QString &toolTip, int left,
+                           int top, int size)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(icon);
+    button->setToolTip(toolTip);
+    ui::placeTwips(button, left, top, size, size);
+    button->setIconSize(button->size() * 2 / 3);
+    return button;
+}
+
+// A JPEG has no transparency: transparent parts of a logo become white
+// rather than black.
+QImage opaque(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage result(image.size(), QImage::Format_RGB32);
+    result.fill(Qt::white);
+    QPainter painter(&result);
+    painter.drawImage(0, 0, image);
+    return result;
+}
+
+} // namespace
+
+frmInstellingen::frmInstellingen(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_rsInstellingen(new dao::Recordset(this))
+{
+    setObjectName(QStringLiteral("frmInstellingen"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("INSTELLINGEN"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, windowGrey);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    m_rsInstellingen->setObjectName(QStringLiteral("rsInstellingen"));
+    buildControls();
+    const QRect designed = ui::twipsRect(WindowLeft, WindowTop, WindowWidth, WindowHeight);
+    setFixedSize(designed.size());
+}
+
+frmInstellingen::~frmInstellingen() = default;
+
+void frmInstellingen::buildControls()
+{
+    m_sstab1 = new QTabWidget(this);
+    m_sstab1->setObjectName(QStringLiteral("SSTab1"));
+    auto *frame = new QWidget;
+    m_sstab1->addTab(frame, QString());
+    m_sstab1->setTabBarAutoHide(true);   // one tab: the control is a frame
+    ui::placeTwips(m_sstab1, 120, 120, 8040, 4440);
+
+    m_label1 = new QLabel(QStringLiteral("BROSVELDE"), frame);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    QFont titleFont = m_label1->font();
+    titleFont.setBold(true);
+    titleFont.setUnderline(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    m_label1->setFont(titleFont);
+    ui::placeTwips(m_label1, 240, 120, 3000, 400);
+
+    caption(frame, QStringLiteral("Eigenaar :     naam :"), 240, 720, 2000);
+    m_txtEigenaar = textBox(frame, "txtEigenaar", 2280, 720, 3000);
+    caption(frame, QStringLiteral("adres :"), 240, 1140, 2000);
+    m_txtAdres = textBox(frame, "txtAdres", 2280, 1140, 3000);
+    caption(frame, QStringLiteral("postcode :"), 240, 1560, 2000);
+    m_txtPostcode = textBox(frame, "txtPostcode", 2280, 1560, 1200);
+    caption(frame, QStringLiteral("plaats :"), 240, 1980, 2000);
+    m_txtPlaats = textBox(frame, "txtPlaats", 2280, 1980, 3000);
+    caption(frame, QStringLiteral("telefoon :"), 240, 2400, 2000);
+    m_txtTelefoon = textBox(frame, "txtTelefoon", 2280, 2400, 3000);
+    caption(frame, QStringLiteral("E-mail :"), 240, 2820, 2000);
+    m_txtMail = textBox(frame, "txtMail", 2280, 2820, 3000);
+
+    caption(frame, QStringLiteral("Logo / foto:"), 5520, 720, 2040);
+    m_foto2 = new picture::Photo(frame);
+    m_foto2->setObjectName(QStringLiteral("Foto2"));
+    ui::placeTwips(m_foto2, 5520, 1020, 2040, 1815);
+    caption(frame, QStringLiteral("afbeelding"), 5520, 2940, 1400);
+    m_cmdInvoegenFoto = pictureButton(frame, "cmdInvoegenFoto", pictureButtonIcon(),
+                                      QStringLiteral("AFBEELDING AANPASSEN"), 7080, 2880, 480);
+
+    m_chkLogo = new QCheckBox(QStringLiteral("opstarten met logo / foto en gegevens"), frame);
+    m_chkLogo->setObjectName(QStringLiteral("chkLogo"));
+    m_chkLogo->setChecked(true);
+    ui::placeTwips(m_chkLogo, 240, 3480, 5000, 315);
+
+    m_txtLogo = new QLineEdit(frame);
+    m_txtLogo->setObjectName(QStringLiteral("txtLogo"));
+    m_txtLogo->setVisible(false);
+    m_txtLogo->setEnabled(false);
+    ui::placeTwips(m_txtLogo, 240, 3900, 600, 315);
+
+    m_cmdOpslaan = pictureButton(this, "cmdOpslaan", saveButtonIcon(), QStringLiteral("OPSLAAN"), 6840, 4740, 600);
+    m_cmdSluiten = pictureButton(this, "cmdSluiten", closeButtonIcon(), QStringLiteral("SLUITEN"), 7560, 4740, 600);
+
+    m_lblTitel = new QLabel(QStringLiteral("INSTELLINGEN"), this);
+    m_lblTitel->setObjectName(QStringLiteral("lblTitel"));
+    QFont lblFont = m_lblTitel->font();
+    lblFont.setBold(true);
+    m_lblTitel->setFont(lblFont);
+    ui::placeTwips(m_lblTitel, 120, 5040, 3000, 360);
+
+    // Every change of the box's value, by the user or by the load, runs its
+    // Click; setting the value it already has runs nothing.
+    connect(m_chkLogo, &QCheckBox::toggled, this, &frmInstellingen::chkLogo_Click);
+    connect(m_cmdInvoegenFoto, &QToolButton::clicked, this, &frmInstellingen::cmdInvoegenFoto_Click);
+    connect(m_cmdOpslaan, &QToolButton::clicked, this, &frmInstellingen::cmdOpslaan_Click);
+    connect(m_cmdSluiten, &QToolButton::clicked, this, &frmInstellingen::cmdSluiten_Click);
+}
+
+void frmInstellingen::load()
+{
+    ui::placeTwips(this, WindowLeft, WindowTop, WindowWidth, WindowHeight);
+
+    if (!loadStep([&] {
+            m_rsInstellingen->setCursorLocation(dao::CursorLocation::Server);
+            m_rsInstellingen->Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1),
+                                   Verbinding(), dao::CursorType::Static, dao::LockType::Optimistic);
+        }))
+        return;
+
+    if (!loadStep([&] {
+            const QVariant logo = m_rsInstellingen->Fields(QStringLiteral("Logo")).Value();
+            bool isNumber = false;
+            const bool one = logo.isValid() && logo.toLongLong(&isNumber) == 1 && isNumber;
+            m_chkLogo->setChecked(one);
+        }))
+        return;
+
+    if (!loadStep([&] {
+            dao::Field afbeelding = m_rsInstellingen->Fields(QStringLiteral("Afbeelding"));
+            if (!afbeelding.IsNull() && afbeelding.ActualSize() > 0)
+                m_foto2->LadenFotoBestand(afbeelding);
+        }))
+        return;
+
+    const std::array<QLineEdit *, 6> boxes = {m_txtEigenaar, m_txtAdres, m_txtPostcode,
+                                              m_txtPlaats, m_txtTelefoon, m_txtMail};
+    for (int column = 1; column <= 6; ++column) {
+        if (!loadStep([&] { boxes[column - 1]->setText(m_rsInstellingen->Fields(column).Text()); }))
+            return;
+    }
+    loadStep([&] { m_txtLogo->setText(m_rsInstellingen->Fields(8).Text()); });
+}
+
+QString frmInstellingen::logoText() const
+{
+    return m_txtLogo->text();
+}
+
+void frmInstellingen::chkLogo_Click()
+{
+    m_txtLogo->setText(m_chkLogo->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmInstellingen::cmdInvoegenFoto_Click()
+{
+    m_foto2->OpenFotoBestand();
+}
+
+void frmInstellingen::cmdOpslaan_Click()
+{
+    dao::Connection &verbinding = Verbinding();
+    bool begun = false;
+    try {
+        verbinding.BeginTrans();
+        begun = true;
+        const std::array<QLineEdit *, 6> boxes = {m_txtEigenaar, m_txtAdres, m_txtPostcode,
+                                                  m_txtPlaats, m_txtTelefoon, m_txtMail};
+        for (int column = 1; column <= 6; ++column)
+            m_rsInstellingen->Fields(column).setValue(boxes[column - 1]->text());
+        m_foto2->FotoOpslaan(m_rsInstellingen->Fields(QStringLiteral("Afbeelding")));
+        m_rsInstellingen->Fields(8).setValue(m_txtLogo->text());
+        m_rsInstellingen->Update();
+        verbinding.CommitTrans();
+    } catch (const dao::DaoError &error) {
+        MeldFout(error);
+        quietly([&] {
+            if (m_rsInstellingen->isOpen())
+                m_rsInstellingen->CancelUpdate();
+        });
+        quietly([&] {
+            if (begun && verbinding.inTransaction())
+                verbinding.RollbackTrans();
+        });
+        return;
+    }
+
+    if (exportLogo())
+        ui::MsgBox(QStringLiteral("Jouw gegevens werden opgeslagen."), ui::Icon::Information,
+                   QStringLiteral("GEGEVENS BEWAREN"), this);
+    else
+        ui::MsgBox(QStringLiteral("De instellingen werden opgeslagen."), ui::Icon::Information,
+                   QStringLiteral("GEGEVENS BEWAREN"), this);
+    close();
+}
+
+// Writes the shown logo to Beeld/logo.jpg as a JPEG picture, replacing the
+// file of that name only once the new one is complete. False when no picture
+// is shown or the file cannot be written.
+bool frmInstellingen::exportLogo() const
+{
+    const QImage shown = m_foto2->Picture();
+    if (shown.isNull())
+        return false;
+    QSaveFile file(picture::pictureFolder() + QStringLiteral("logo.jpg"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(90);
+    if (!writer.write(opaque(shown))) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void frmInstellingen::cmdSluiten_Click()
+{
+    close();
+    setTabStripVisible(true);
+}
+
+void frmInstellingen::closeEvent(QCloseEvent *event)
+{
+    emit closed();
+    event->accept();
+}
+
+} // namespace shell

@@ -1,0 +1,437 @@
+#include "shell/frmInstellingen.h"
+
+#include "shell/TabStrip.h"
+#include "shell/modBrosvelde.h"
+#include "picture/Photo.h"
+#include "picture/modFotoBestand.h"
+#include "platform/ui/Twips.h"
+#include "support/ScriptedDesktop.h"
+#include "support/TestFolder.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using shell::frmInstellingen;
+using testsupport::Row;
+using testsupport::ScriptedDesktop;
+using testsupport::TestFolder;
+
+namespace {
+
+const QStringList boxNames = {"txtEigenaar", "txtAdres", "txtPostcode", "txtPlaats", "txtTelefoon", "txtMail"};
+const QStringList columnNames = {"Naam", "Adres", "Postcode", "Plaats", "Telefoon", "Mail"};
+
+QByteArray pictureBytes(const QColor &colour, const QSize &size, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file below a folder with its bytes, to see what a save changed.
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), fileBytes(path));
+    }
+    return files;
+}
+
+void verifyJpeg(const QString &path, const QSize &size)
+{
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY2(bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3)), qPrintable(path));
+    QImageReader reader(path);
+    QVERIFY(reader.canRead());
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.size(), size);
+}
+
+} // namespace
+
+class TestFrmInstellingen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void load_fillsTheWindow_data();
+    void load_fillsTheWindow();
+    void load_reportsAMissingRowOrTable_data();
+    void load_reportsAMissingRowOrTable();
+    void load_passesOverAMissingColumn();
+    void save_writesTheRowAndTheChosenLogo();
+    void save_keepsTheStoredLogoAndReplacesTheExport();
+    void save_withoutAnExport_data();
+    void save_withoutAnExport();
+    void save_refusedValueRollsBackAndStaysOpen();
+    void close_writesNothingAndShowsTheTabStrip();
+
+private:
+    // The settings row as the test wants it: the values given, the rest null.
+    void setSettingsRow(const Row &values);
+    QVariantList settingsRow() const;
+    frmInstellingen *loadWindow();
+    template<typename T> T *control(const char *name) const
+    {
+        T *found = m_window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QString catalogue() const { return m_folder->catalogueFile(); }
+    QString logoFile() const { return m_folder->path() + QStringLiteral("/Beeld/logo.jpg"); }
+    void deletePosted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ScriptedDesktop> m_desktop;
+    QPointer<frmInstellingen> m_window;
+    QList<bool> m_tabStripCalls;
+};
+
+void TestFrmInstellingen::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+    m_desktop = std::make_unique<ScriptedDesktop>();
+    picture::resetFotoBestand();
+    m_tabStripCalls.clear();
+    shell::setTabStripHandler([this](bool visible) { m_tabStripCalls << visible; }, [] { return false; });
+    shell::Verbinding().Open(catalogue());
+}
+
+void TestFrmInstellingen::cleanup()
+{
+    delete m_window;
+    shell::Verbinding().Close();
+    shell::setTabStripHandler({}, {});
+    m_desktop.reset();
+    m_folder.reset();
+}
+
+void TestFrmInstellingen::setSettingsRow(const Row &values)
+{
+    QString error;
+    testsupport::selectRows(catalogue(), QStringLiteral("DELETE FROM tblInstellingen"), {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    Row row = values;
+    row.insert(QStringLiteral("Nummer"), 1);
+    error = testsupport::fillTable(catalogue(), QStringLiteral("tblInstellingen"), {row});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+QVariantList TestFrmInstellingen::settingsRow() const
+{
+    const QList<QVariantList> rows = testsupport::selectRows(
+        catalogue(), QStringLiteral("SELECT Naam, Adres, Postcode, Plaats, Telefoon, Mail, Afbeelding, Logo "
+                                    "FROM tblInstellingen WHERE Nummer = 1"));
+    return rows.isEmpty() ? QVariantList() : rows.first();
+}
+
+frmInstellingen *TestFrmInstellingen::loadWindow()
+{
+    m_window = new frmInstellingen;
+    m_window->load();
+    return m_window;
+}
+
+void TestFrmInstellingen::load_fillsTheWindow_data()
+{
+    QTest::addColumn<QVariant>("logo");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("logoText");
+    QTest::newRow("Logo 1") << QVariant(1) << true << "1";
+    QTest::newRow("Logo 0") << QVariant(0) << false << "0";
+    QTest::newRow("Logo null") << QVariant() << false << "0";
+}
+
+void TestFrmInstellingen::load_fillsTheWindow()
+{
+    QFETCH(QVariant, logo);
+    QFETCH(bool, ticked);
+    QFETCH(QString, logoText);
+    const QByteArray stored = pictureBytes(Qt::darkGreen, QSize(40, 30), "BMP");
+    setSettingsRow({{"Naam", "Émile Verhaeren"}, {"Adres", "Kerkstraat 1"}, {"Postcode", "2000"},
+                    {"Plaats", "Antwerpen"}, {"Telefoon", QVariant()}, {"Mail", "emile@example.be"},
+                    {"Afbeelding", stored}, {"Logo", logo}});
+
+    loadWindow();
+
+    QVERIFY(!m_window->isVisible());   // loaded, not shown
+    QVERIFY(m_desktop->messages().isEmpty());
+    QCOMPARE(control<QCheckBox>("chkLogo")->isChecked(), ticked);
+    QCOMPARE(m_window->logoText(), logoText);
+    QCOMPARE(control<QLineEdit>("txtLogo")->text(), logoText);
+    // A null column is passed over and the boxes after it are still filled.
+    const QStringList expected = {"Émile Verhaeren", "Kerkstraat 1", "2000", "Antwerpen", "", "emile@example.be"};
+    for (int i = 0; i < boxNames.size(); ++i)
+        QCOMPARE(control<QLineEdit>(qPrintable(boxNames[i]))->text(), expected[i]);
+    const QImage shown = control<picture::Photo>("Foto2")->Picture();
+    QCOMPARE(shown.size(), QSize(40, 30));
+    QCOMPARE(QColor(shown.pixel(5, 5)), QColor(Qt::darkGreen));
+    QCOMPARE(m_window->pos(), QPoint(0, ui::twipsToPixels(1400)));
+}
+
+void TestFrmInstellingen::load_reportsAMissingRowOrTable_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("no settings row") << "DELETE FROM tblInstellingen";
+    QTest::newRow("no settings table") << "DROP TABLE tblInstellingen";
+}
+
+void TestFrmInstellingen::load_reportsAMissingRowOrTable()
+{
+    QFETCH(QString, sql);
+    QString error;
+    testsupport::selectRows(catalogue(), sql, {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    loadWindow();
+
+    QCOMPARE(m_desktop->messages().size(), 1);
+    const ui::Message &report = m_desktop->messages().first();
+    QCOMPARE(report.title, QStringLiteral("Er is een fout opgetreden."));
+    QVERIFY2(report.text.startsWith(QStringLiteral("Fout nummer : ")), qPrintable(report.text));
+    // The inputs keep their designed contents: no number in txtLogo, so
+    // start-up shows the intro.
+    QCOMPARE(m_window->logoText(), QString());
+    QVERIFY(control<QCheckBox>("chkLogo")->isChecked());
+    for (const QString &name : boxNames)
+        QCOMPARE(control<QLineEdit>(qPrintable(name))->text(), QString());
+}
+
+void TestFrmInstellingen::load_passesOverAMissingColumn()
+{
+    setSettingsRow({{"Naam", "Jan"}, {"Mail", "jan@example.be"}, {"Logo", 0}});
+    QString error;
+    testsupport::selectRows(catalogue(), QStringLiteral("ALTER TABLE tblInstellingen DROP COLUMN Afbeelding"), {},
+                            &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    loadWindow();
+
+    QVERIFY2(m_desktop->messages().isEmpty(), qPrintable(m_desktop->messageTexts().join('|')));
+    QVERIFY(!control<QCheckBox>("chkLogo")->isChecked());
+    QVERIFY(control<picture::Photo>("Foto2")->Picture().isNull());
+    QCOMPARE(control<QLineEdit>("txtEigenaar")->text(), QStringLiteral("Jan"));
+    QCOMPARE(control<QLineEdit>("txtMail")->text(), QStringLiteral("jan@example.be"));
+}
+
+void TestFrmInstellingen::save_writesTheRowAndTheChosenLogo()
+{
+    setSettingsRow({{"Naam", "Oud"}, {"Adres", "Oude baan 2"}, {"Postcode", "9000"}, {"Plaats", "Gent"},
+                    {"Telefoon", "09 123 45 67"}, {"Mail", "oud@example.be"},
+                    {"Afbeelding", pictureBytes(Qt::red, QSize(20, 20), "BMP")}, {"Logo", 1}});
+    const QString chosen = m_folder->path() + QStringLiteral("/gekozen.png");
+    const QByteArray chosenBytes = pictureBytes(Qt::blue, QSize(64, 48), "PNG");
+    {
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(chosenBytes);
+    }
+    loadWindow();
+    m_window->show();
+    QSignalSpy closed(m_window.data(), &frmInstellingen::closed);
+
+    const QStringList typed = {"Marie Claes", "Lange Nieuwstraat 12", "2000", "Antwerpen", "", "marie@example.be"};
+    for (int i = 0; i < boxNames.size(); ++i)
+        control<QLineEdit>(qPrintable(boxNames[i]))->setText(typed[i]);
+    control<QCheckBox>("chkLogo")->click();
+    QCOMPARE(m_window->logoText(), QStringLiteral("0"));
+    m_desktop->chooseNext(chosen);
+    control<QToolButton>("cmdInvoegenFoto")->click();
+    QCOMPARE(m_desktop->fileRequests().size(), 1);
+    control<QToolButton>("cmdOpslaan")->click();
+
+    const QVariantList row = settingsRow();
+    QCOMPARE(row.size(), 8);
+    for (int i = 0; i < typed.size(); ++i) {
+        QVERIFY2(row[i].isValid(), qPrintable(columnNames[i]));   // an empty box is an empty text, not null
+        QCOMPARE(row[i].toString(), typed[i]);
+    }
+    QCOMPARE(row[6].toByteArray(), chosenBytes);
+    QCOMPARE(row[7].toLongLong(), 0);
+    QVERIFY(!shell::Verbinding().inTransaction());
+
+    verifyJpeg(logoFile(), QSize(64, 48));
+    QVERIFY(QColor(QImage(logoFile()).pixel(30, 20)).blue() > 200);
+
+    QCOMPARE(m_desktop->messages().size(), 1);
+    const ui::Message &message = m_desktop->messages().first();
+    QCOMPARE(message.text, QStringLiteral("Jouw gegevens werden opgeslagen."));
+    QCOMPARE(message.icon, ui::Icon::Information);
+    QCOMPARE(message.title, QStringLiteral("GEGEVENS BEWAREN"));
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(m_tabStripCalls.isEmpty());   // saving leaves the tab strip alone
+    deletePosted();
+    QVERIFY(m_window.isNull());
+}
+
+void TestFrmInstellingen::save_keepsTheStoredLogoAndReplacesTheExport()
+{
+    // A logo with a transparent part, which a JPEG cannot hold: it becomes white.
+    QImage logo(30, 20, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    for (int x = 0; x < 15; ++x)
+        for (int y = 0; y < 20; ++y)
+            logo.setPixel(x, y, qRgb(0xff, 0xd0, 0x00));
+    QByteArray stored;
+    {
+        QBuffer buffer(&stored);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(logo.save(&buffer, "PNG"));
+    }
+    setSettingsRow({{"Naam", "Jan"}, {"Afbeelding", stored}, {"Logo", 1}});
+    {
+        QFile old(logoFile());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("no picture at all");
+    }
+    loadWindow();
+    m_window->show();
+    const QMap<QString, QByteArray> before = filesBelow(m_folder->path());
+
+    control<QLineEdit>("txtPlaats")->setText(QStringLiteral("Brugge"));
+    control<QToolButton>("cmdOpslaan")->click();
+
+    const QVariantList row = settingsRow();
+    QCOMPARE(row[6].toByteArray(), stored);
+    QCOMPARE(row[3].toString(), QStringLiteral("Brugge"));
+    QCOMPARE(row[7].toLongLong(), 1);
+    verifyJpeg(logoFile(), QSize(30, 20));
+    const QImage exported(logoFile());
+    QVERIFY(QColor(exported.pixel(4, 10)).red() > 220 && QColor(exported.pixel(4, 10)).blue() < 60);
+    QVERIFY(qGray(exported.pixel(26, 10)) > 235);
+    QCOMPARE(m_desktop->messageTexts(), QStringList{QStringLiteral("Jouw gegevens werden opgeslagen.")});
+    // Only the catalogue and the exported logo changed; no file went away.
+    QMap<QString, QByteArray> after = filesBelow(m_folder->path());
+    QCOMPARE(after.keys(), before.keys());
+    QMap<QString, QByteArray> unchanged = before;
+    for (const QString &changed : {QStringLiteral("Beeld/logo.jpg"), QStringLiteral("Data/Brosvelde.db")}) {
+        after.remove(changed);
+        unchanged.remove(changed);
+    }
+    QVERIFY(after == unchanged);
+}
+
+void TestFrmInstellingen::save_withoutAnExport_data()
+{
+    QTest::addColumn<bool>("withPicture");
+    QTest::addColumn<bool>("withFolder");
+    QTest::newRow("no picture shown") << false << true;
+    QTest::newRow("no Beeld folder") << true << false;
+}
+
+void TestFrmInstellingen::save_withoutAnExport()
+{
+    QFETCH(bool, withPicture);
+    QFETCH(bool, withFolder);
+    setSettingsRow({{"Naam", "Jan"}, {"Logo", 0},
+                    {"Afbeelding", withPicture ? QVariant(pictureBytes(Qt::red, QSize(8, 8), "BMP")) : QVariant()}});
+    if (!withFolder)
+        QVERIFY(QDir(m_folder->path() + QStringLiteral("/Beeld")).removeRecursively());
+    loadWindow();
+    QSignalSpy closed(m_window.data(), &frmInstellingen::closed);
+
+    control<QLineEdit>("txtEigenaar")->setText(QStringLiteral("Piet"));
+    control<QToolButton>("cmdOpslaan")->click();
+
+    QCOMPARE(settingsRow()[0].toString(), QStringLiteral("Piet"));
+    QCOMPARE(settingsRow()[7].toLongLong(), 0);
+    QVERIFY(!QFileInfo::exists(logoFile()));
+    QCOMPARE(m_desktop->messages().size(), 1);
+    QCOMPARE(m_desktop->messages().first().text, QStringLiteral("De instellingen werden opgeslagen."));
+    QCOMPARE(m_desktop->messages().first().icon, ui::Icon::Information);
+    QCOMPARE(m_desktop->messages().first().title, QStringLiteral("GEGEVENS BEWAREN"));
+    QCOMPARE(closed.count(), 1);
+}
+
+void TestFrmInstellingen::save_refusedValueRollsBackAndStaysOpen()
+{
+    setSettingsRow({{"Naam", "Jan"}, {"Adres", "Markt 1"}, {"Logo", 1}});
+    const QVariantList before = settingsRow();
+    loadWindow();
+    m_window->show();
+    QSignalSpy closed(m_window.data(), &frmInstellingen::closed);
+
+    const QString tooLong(256, QLatin1Char('x'));
+    control<QLineEdit>("txtEigenaar")->setText(tooLong);
+    control<QLineEdit>("txtAdres")->setText(QStringLiteral("Nieuwe baan 3"));
+    control<QToolButton>("cmdOpslaan")->click();
+
+    QCOMPARE(m_desktop->messages().size(), 1);
+    QCOMPARE(m_desktop->messages().first().title, QStringLiteral("Er is een fout opgetreden."));
+    QVERIFY(m_desktop->messages().first().text.startsWith(QStringLiteral("Fout nummer : ")));
+    QCOMPARE(settingsRow(), before);
+    QVERIFY(!shell::Verbinding().inTransaction());
+    deletePosted();
+    QVERIFY(!m_window.isNull());
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(control<QLineEdit>("txtEigenaar")->text(), tooLong);
+    QCOMPARE(control<QLineEdit>("txtAdres")->text(), QStringLiteral("Nieuwe baan 3"));
+
+    // Mended, the same window saves.
+    m_desktop->clear();
+    control<QLineEdit>("txtEigenaar")->setText(QStringLiteral("Jan Janssens"));
+    control<QToolButton>("cmdOpslaan")->click();
+    QCOMPARE(m_desktop->messageTexts(), QStringList{QStringLiteral("De instellingen werden opgeslagen.")});
+    QCOMPARE(settingsRow()[0].toString(), QStringLiteral("Jan Janssens"));
+    QCOMPARE(settingsRow()[1].toString(), QStringLiteral("Nieuwe baan 3"));
+    QCOMPARE(closed.count(), 1);
+}
+
+void TestFrmInstellingen::close_writesNothingAndShowsTheTabStrip()
+{
+    setSettingsRow({{"Naam", "Jan"}, {"Afbeelding", pictureBytes(Qt::red, QSize(8, 8), "BMP")}, {"Logo", 1}});
+    const QVariantList before = settingsRow();
+    loadWindow();
+    m_window->show();
+    QSignalSpy closed(m_window.data(), &frmInstellingen::closed);
+
+    control<QLineEdit>("txtEigenaar")->setText(QStringLiteral("Iemand anders"));
+    control<QCheckBox>("chkLogo")->click();
+    control<QToolButton>("cmdSluiten")->click();
+
+    QCOMPARE(settingsRow(), before);
+    QVERIFY(!QFileInfo::exists(logoFile()));
+    QVERIFY(m_desktop->messages().isEmpty());
+    QCOMPARE(m_tabStripCalls, QList<bool>{true});
+    QCOMPARE(closed.count(), 1);
+    deletePosted();
+    QVERIFY(m_window.isNull());
+
+    // The next showing loads afresh from the row.
+    loadWindow();
+    QCOMPARE(control<QLineEdit>("txtEigenaar")->text(), QStringLiteral("Jan"));
+    QCOMPARE(m_window->logoText(), QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestFrmInstellingen)
+#include "tst_frminstellingen.moc"
