@@ -1,0 +1,209 @@
+#include "frmGebruik.h"
+
+#include "ButtonIcons.h"
+#include "Gebruiksovereenkomst.h"
+#include "Maker.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QUrl>
+
+namespace shell {
+
+namespace {
+
+constexpr int WindowLeft = 0;
+constexpr int WindowTop = 1200;
+constexpr int WindowWidth = 12000;
+constexpr int WindowHeight = 7335;
+
+const QColor windowGrey(0xe0, 0xe0, 0xe0);
+const QColor darkBlue(0x00, 0x00, 0xc0);
+const QColor linkBlue(0x00, 0x00, 0xff);
+const QColor headingRed(0xff, 0x00, 0x00);
+const QColor boxYellow(0xff, 0xff, 0xc0);
+
+// A soft grey-blue wash with a few faint arcs: the window's background.
+QPixmap backgroundPicture(const QSize &size)
+{
+    QPixmap pixmap(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient wash(0, 0, size.width(), size.height());
+    wash.setColorAt(0, QColor(0xf2, 0xf2, 0xf2));
+    wash.setColorAt(1, QColor(0xc8, 0xd2, 0xe4));
+    painter.fillRect(pixmap.rect(), wash);
+    painter.setPen(QPen(QColor(255, 255, 255, 120), 2));
+    for (int i = 1; i <= 4; ++i) {
+        const int r = size.height() * i / 3;
+        painter.drawEllipse(QPoint(size.width(), size.height()), r, r);
+    }
+    return pixmap;
+}
+
+// The maker's logo: his name on a dark blue rounded plate.
+QPixmap makerLogo()
+{
+    QPixmap pixmap(240, 120);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x00, 0x00, 0x60), 3));
+    painter.setBrush(QColor(0x00, 0x20, 0x90));
+    painter.drawRoundedRect(QRectF(2, 2, 236, 116), 18, 18);
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(44);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("DREMSO"));
+    return pixmap;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QColor &colour, bool underline,
+              int left, int top, int width, int height = 300)
+{
+    auto *result = new QLabel(text, parent);
+    result->setObjectName(QLatin1String(name));
+    QFont font = result->font();
+    font.setBold(true);
+    font.setUnderline(underline);
+    result->setFont(font);
+    QPalette palette = result->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    result->setPalette(palette);
+    ui::placeTwips(result, left, top, width, height);
+    return result;
+}
+
+} // namespace
+
+frmGebruik::frmGebruik(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmGebruik"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Over DREMSO"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, windowGrey);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    buildControls();
+    load();
+}
+
+frmGebruik::~frmGebruik() = default;
+
+void frmGebruik::buildControls()
+{
+    m_imgOstrawe = new QLabel(this);
+    m_imgOstrawe->setObjectName(QStringLiteral("imgOstrawe"));
+    m_imgOstrawe->setScaledContents(true);
+    ui::placeTwips(m_imgOstrawe, 0, 0, WindowWidth, WindowHeight);
+    m_imgOstrawe->setPixmap(backgroundPicture(m_imgOstrawe->size()));
+
+    m_imgDremso = new QLabel(this);
+    m_imgDremso->setObjectName(QStringLiteral("imgDremso"));
+    m_imgDremso->setScaledContents(true);
+    m_imgDremso->setPixmap(makerLogo());
+    ui::placeTwips(m_imgDremso, 120, 120, 2400, 1200);
+
+    m_lblEmail = label(this, "lblEmail", QStringLiteral("E-mail : "), darkBlue, false, 2760, 300, 1200);
+    m_lblMail = label(this, "lblMail", maker::mailAddress(), linkBlue, true, 3960, 300, 4800);
+    m_lblWebsite = label(this, "lblWebsite", QStringLiteral("Website : "), darkBlue, false, 2760, 720, 1200);
+    m_lblUrl = label(this, "lblUrl", maker::webSite(), linkBlue, true, 3960, 720, 4800);
+    m_lblGebruik = label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), headingRed, true,
+                         240, 1560, 4800, 360);
+
+    m_text2 = new QPlainTextEdit(this);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setReadOnly(true);
+    m_text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text2->setPlainText(gebruiksovereenkomst());
+    QPalette textPalette = m_text2->palette();
+    textPalette.setColor(QPalette::Base, boxYellow);
+    m_text2->setPalette(textPalette);
+    ui::placeTwips(m_text2, 240, 1980, 11520, 5115);
+
+    m_shape2 = new QFrame(this);
+    m_shape2->setObjectName(QStringLiteral("Shape2"));
+    m_shape2->setStyleSheet(QStringLiteral(
+        "QFrame#Shape2 { background: #c0c0c0; border: 1px solid #808080; border-radius: 8px; }"));
+    ui::placeTwips(m_shape2, 11040, 120, 840, 840);
+
+    m_cmdSluiten = new QToolButton(this);
+    m_cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
+    m_cmdSluiten->setIcon(closeButtonIcon());
+    m_cmdSluiten->setToolTip(QStringLiteral("SLUITEN"));
+    m_cmdSluiten->setAutoRaise(true);
+    ui::placeTwips(m_cmdSluiten, 11160, 240, 600, 600);
+    m_cmdSluiten->setIconSize(m_cmdSluiten->size() * 3 / 4);
+
+    m_curHand = new QLabel(this);
+    m_curHand->setObjectName(QStringLiteral("curHand"));
+    m_curHand->setCursor(Qt::PointingHandCursor);
+    m_curHand->hide();
+
+    m_lblMail->installEventFilter(this);
+    m_lblUrl->installEventFilter(this);
+    connect(m_cmdSluiten, &QToolButton::clicked, this, &frmGebruik::cmdSluiten_Click);
+}
+
+void frmGebruik::load()
+{
+    ui::placeTwips(this, WindowLeft, WindowTop, WindowWidth, WindowHeight);
+    setFixedSize(size());
+    m_lblMail->setCursor(m_curHand->cursor());
+    m_lblUrl->setCursor(m_curHand->cursor());
+}
+
+void frmGebruik::lblMail_Click()
+{
+    const QString subject = QString::fromLatin1(QUrl::toPercentEncoding(maker::mailSubject()));
+    ui::openUrl(QUrl(QStringLiteral("mailto:") + maker::mailAddress() + QStringLiteral("?subject=") + subject));
+}
+
+void frmGebruik::lblUrl_Click()
+{
+    ui::openUrl(QUrl(maker::webSite()));
+}
+
+void frmGebruik::cmdSluiten_Click()
+{
+    close();
+}
+
+bool frmGebruik::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_lblMail || watched == m_lblUrl) && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *link = static_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint())) {
+            if (watched == m_lblMail)
+                lblMail_Click();
+            else
+                lblUrl_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmGebruik::closeEvent(QCloseEvent *event)
+{
+    emit closed();
+    event->accept();
+}
+
+} // namespace shell
