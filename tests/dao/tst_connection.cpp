@@ -173,17 +173,19 @@ void TestConnection::recordsetOnUnknownTableOrColumn_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("keyColumn");
+    QTest::addColumn<int>("error");
 
-    QTest::newRow("unknown table") << "tblPlaten" << "";
-    QTest::newRow("unknown key column") << "tblBoeken" << "Sleutel";
-    QTest::newRow("column of another table") << "tblBoeken" << "Case";
-    QTest::newRow("table name with a quote") << "tblBoeken\" --" << "";
+    QTest::newRow("unknown table") << "tblPlaten" << "" << -2147217865;
+    QTest::newRow("table name with a quote") << "tblBoeken\" --" << "" << -2147217865;
+    QTest::newRow("unknown key column") << "tblBoeken" << "Sleutel" << 3265;
+    QTest::newRow("column of another table") << "tblBoeken" << "Case" << 3265;
 }
 
 void TestConnection::recordsetOnUnknownTableOrColumn()
 {
     QFETCH(QString, table);
     QFETCH(QString, keyColumn);
+    QFETCH(int, error);
 
     guarded([&] {
         dao::Connection connection;
@@ -192,7 +194,7 @@ void TestConnection::recordsetOnUnknownTableOrColumn()
         if (!keyColumn.isEmpty())
             query = query.where(keyColumn, QStringLiteral("1"));
         dao::Recordset recordset;
-        QVERIFY(daoErrorOf([&] { recordset.Open(query, connection); }) != 0);
+        QCOMPARE(daoErrorOf([&] { recordset.Open(query, connection); }), error);
         QVERIFY(!recordset.isOpen());
         // The catalogue is unharmed.
         QCOMPARE(testsupport::selectValue(catalogue(), QStringLiteral("SELECT count(*) FROM tblBoeken")),

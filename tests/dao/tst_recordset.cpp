@@ -444,6 +444,10 @@ void TestRecordset::criteria_data()
     QTest::newRow("whole title with quotes")
         << "awkward" << Criterion::matches(QStringLiteral("Titel"), QStringLiteral("Rock 'n' roll \"live\""))
         << QStringList({"1"});
+    QTest::newRow("whole title, letter case aside")
+        << "awkward" << Criterion::matches(QStringLiteral("Titel"), QStringLiteral("rock N ROLL")) << QStringList({"11"});
+    QTest::newRow("part of a title is no match")
+        << "awkward" << Criterion::matches(QStringLiteral("Titel"), QStringLiteral("Rock")) << QStringList();
 
     QTest::newRow("price equal") << "books" << Criterion::matches(QStringLiteral("Prijs"), QStringLiteral("12,5"))
                                  << QStringList({"1"});
