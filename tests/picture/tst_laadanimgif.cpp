@@ -1,5 +1,6 @@
 #include "picture/LaadAnimGif.h"
 
+#include "support/GifBytes.h"
 #include "support/ScriptedDesktop.h"
 
 #include <QDir>
@@ -10,109 +11,13 @@
 using picture::AnimFrame;
 using picture::LaadAnimGif;
 
+using testsupport::GifFrame;
+using testsupport::GifSpec;
+using testsupport::makeGif;
+
 namespace {
 
-// The four colours of the small test files; the last one ends in a 0 byte so
-// that the first extension after the colour table is preceded by one.
-const QRgb kColours[] = {qRgb(0xFF, 0xFF, 0xFF), qRgb(0xFF, 0x00, 0x00), qRgb(0x00, 0xFF, 0x00),
-                         qRgb(0x00, 0x00, 0x00)};
-
-struct FrameSpec
-{
-    int delay = 10;     // hundredths of a second
-    int left = 0;
-    int top = 0;
-    int colour = 0;     // index into kColours, the whole frame in it
-    bool garbage = false;   // image data no decoder takes
-};
-
-struct GifSpec
-{
-    QList<FrameSpec> frames;
-    bool looping = false;       // a looping application extension after the colour table
-    int loopCount = 0;
-    int tableEntries = 4;       // 4 or 32
-    bool lastColourBlack = true;
-};
-
-void add16(QByteArray &bytes, int value)
-{
-    bytes.append(char(value & 0xFF));
-    bytes.append(char((value >> 8) & 0xFF));
-}
-
-// The image data of a 2 x 2 frame in one colour, with a minimum code size of
-// 2: a clear code before every pixel keeps every code 3 bits wide.
-QByteArray solidImageData(int colour)
-{
-    const int clear = 4;
-    const int end = 5;
-    QList<int> codes;
-    for (int i = 0; i < 4; ++i)
-        codes << clear << colour;
-    codes << end;
-    QByteArray packed;
-    quint32 buffer = 0;
-    int bits = 0;
-    for (int code : codes) {
-        buffer |= quint32(code) << bits;
-        bits += 3;
-        while (bits >= 8) {
-            packed.append(char(buffer & 0xFF));
-            buffer >>= 8;
-            bits -= 8;
-        }
-    }
-    if (bits > 0)
-        packed.append(char(buffer & 0xFF));
-    QByteArray data;
-    data.append(char(2));                 // minimum code size
-    data.append(char(packed.size()));     // one sub-block
-    data.append(packed);
-    data.append(char(0));                 // block terminator
-    return data;
-}
-
-QByteArray makeGif(const GifSpec &spec)
-{
-    QByteArray bytes("GIF89a");
-    add16(bytes, 8);    // logical screen 8 x 8
-    add16(bytes, 8);
-    bytes.append(char(spec.tableEntries == 32 ? 0x84 : 0x81));
-    bytes.append(char(0));
-    bytes.append(char(0));
-    for (int i = 0; i < spec.tableEntries; ++i) {
-        const QRgb colour = kColours[i % 4];
-        bytes.append(char(qRed(colour)));
-        bytes.append(char(qGreen(colour)));
-        bytes.append(char(qBlue(colour)));
-    }
-    if (!spec.lastColourBlack)
-        bytes[bytes.size() - 1] = char(0x80);
-    if (spec.looping) {
-        bytes.append("\x21\xFF\x0B" "NETSCAPE2.0" "\x03\x01", 16);
-        add16(bytes, spec.loopCount);
-        bytes.append(char(0));
-    }
-    for (const FrameSpec &frame : spec.frames) {
-        bytes.append("\x21\xF9\x04\x00", 4);
-        add16(bytes, frame.delay);
-        bytes.append(char(0));
-        bytes.append(char(0));
-        bytes.append(char(0x2C));
-        add16(bytes, frame.left);
-        add16(bytes, frame.top);
-        add16(bytes, 2);
-        add16(bytes, 2);
-        bytes.append(char(0));
-        if (frame.garbage)
-            bytes.append(QByteArray("\x02\x04\xFF\xFF\xFF\xFF\x00", 7));
-        else
-            bytes.append(solidImageData(frame.colour));
-    }
-    bytes.append(char(0x3B));
-    return bytes;
-}
+const auto &kColours = testsupport::gifColours;
 
 QRgb colourOf(const QImage &image, int x, int y)
 {
@@ -500,7 +405,7 @@ void TestLaadAnimGif::frameCountLimit()
 
     GifSpec spec;
     for (int k = 0; k < count; ++k)
-        spec.frames.append(FrameSpec{k % 100, 0, 0, k % 4});
+        spec.frames.append(GifFrame{k % 100, 0, 0, k % 4});
     QCOMPARE(LaadAnimGif(write(makeGif(spec)), frames), result);
     // The frame counter stops at 32,767: the frames up to there are loaded
     // either way.
