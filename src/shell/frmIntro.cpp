@@ -1,0 +1,316 @@
+#include "frmIntro.h"
+
+#include "TabStrip.h"
+#include "modBrosvelde.h"
+#include "picture/Photo.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/ProgramFolder.h"
+#include "platform/ui/Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+constexpr int WindowLeft = 0;
+constexpr int WindowTop = 1300;
+constexpr int WindowWidth = 12000;
+constexpr int WindowHeight = 7335;
+
+// The first frame's place; it keeps its designed size until it has a picture.
+constexpr int AnimLeft = 1440;
+constexpr int AnimTop = 2760;
+constexpr int AnimWidth = 9255;
+constexpr int AnimHeight = 135;
+
+// The longest interval the timer is given; a GIF delay can reach 655,350 ms.
+constexpr int LongestDelay = 65535;
+
+const QColor windowGrey(0xE0, 0xE0, 0xE0);
+const QColor ownerRed(0xC0, 0x00, 0x00);
+
+// One step of the load: a null value (94) or a missing column (3265) is
+// passed over and the next step runs; any other error is reported and ends
+// the load.
+template<typename Step>
+bool loadStep(Step &&step)
+{
+    try {
+        step();
+        return true;
+    } catch (const dao::DaoError &error) {
+        if (error.Number() == dao::ErrorNumber::InvalidUseOfNull || error.Number() == dao::ErrorNumber::ItemNotFound)
+            return true;
+        MeldFout(error);
+        return false;
+    }
+}
+
+QLabel *ownerLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                   Qt::Alignment alignment)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ownerRed);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false);
+    label->setAlignment(alignment | Qt::AlignTop);
+    ui::placeTwips(label, left, top, width, 375);
+    return label;
+}
+
+} // namespace
+
+frmIntro::frmIntro(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_rsInstellingen(new dao::Recordset(this))
+{
+    setObjectName(QStringLiteral("frmIntro"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, windowGrey);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    m_rsInstellingen->setObjectName(QStringLiteral("rsInstellingen"));
+    buildControls();
+    setFixedSize(ui::twipsRect(WindowLeft, WindowTop, WindowWidth, WindowHeight).size());
+    load();
+}
+
+frmIntro::~frmIntro() = default;
+
+void frmIntro::buildControls()
+{
+    m_lblEigenaar = ownerLabel(this, "lblEigenaar", QStringLiteral("Naam :"), 4560, 3480, 2895, Qt::AlignHCenter);
+    m_lblAdres = ownerLabel(this, "lblAdres", QStringLiteral("adres :"), 4560, 4320, 2895, Qt::AlignHCenter);
+    m_lblPostcode = ownerLabel(this, "lblPostcode", QStringLiteral("postcode :"), 4560, 4680, 1335, Qt::AlignHCenter);
+    m_lblPlaats = ownerLabel(this, "lblPlaats", QStringLiteral("plaats :"), 6000, 4680, 2895, Qt::AlignLeft);
+    m_lblTelefoon = ownerLabel(this, "lblTelefoon", QStringLiteral("telefoon :"), 4560, 5520, 2895, Qt::AlignHCenter);
+    m_lblMail = ownerLabel(this, "lblMail", QStringLiteral("E-mail :"), 4560, 6000, 2895, Qt::AlignHCenter);
+
+    // The frame shown now, at the first frame's place plus its own offset,
+    // at the size of its picture.
+    m_imgAnimGif = new QLabel(this);
+    m_imgAnimGif->setObjectName(QStringLiteral("imgAnimGif"));
+    m_imgAnimGif->setScaledContents(false);
+    ui::placeTwips(m_imgAnimGif, AnimLeft, AnimTop, AnimWidth, AnimHeight);
+
+    m_txtAnimGif = new QLineEdit(this);
+    m_txtAnimGif->setObjectName(QStringLiteral("txtAnimGif"));
+    m_txtAnimGif->setVisible(false);
+    ui::placeTwips(m_txtAnimGif, 4680, 7920, 2535, 375);
+
+    // Over everything but the owner's picture: a frame with no picture of
+    // its own, through which the rest shows, and the area a click closes the
+    // window on.
+    m_imgOstrawe = new QLabel(this);
+    m_imgOstrawe->setObjectName(QStringLiteral("imgOstrawe"));
+    m_imgOstrawe->setFrameShape(QFrame::Box);
+    m_imgOstrawe->setFrameShadow(QFrame::Plain);
+    m_imgOstrawe->setLineWidth(1);
+    m_imgOstrawe->setScaledContents(true);
+    m_imgOstrawe->setAutoFillBackground(false);
+    ui::placeTwips(m_imgOstrawe, 0, 0, WindowWidth, WindowHeight);
+    m_imgOstrawe->installEventFilter(this);
+    m_imgOstrawe->raise();
+
+    m_foto2 = new picture::Photo(this);
+    m_foto2->setObjectName(QStringLiteral("Foto2"));
+    ui::placeTwips(m_foto2, 4800, 240, 2295, 2415);
+    m_foto2->raise();
+    connect(m_foto2, &picture::Photo::Click, this, &frmIntro::Foto2_Click);
+
+    m_tmrAnimGif = new QTimer(this);
+    m_tmrAnimGif->setObjectName(QStringLiteral("tmrAnimGif"));
+    connect(m_tmrAnimGif, &QTimer::timeout, this, &frmIntro::tmrAnimGif_Timer);
+}
+
+void frmIntro::load()
+{
+    ui::placeTwips(this, WindowLeft, WindowTop, WindowWidth, WindowHeight);
+
+    QString folder = ui::programFolder();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString animation = folder + QLatin1String("Beeld/beveiliging.gif");
+    m_txtAnimGif->setText(animation);
+
+    m_tmrAnimGif->stop();
+    const bool cut = picture::LaadAnimGif(animation, m_frames);
+    // The first frame shows whatever the cut put in it, also after a failure.
+    if (!m_frames.isEmpty())
+        showFrame(0);
+    if (cut) {
+        m_huidigBeeld = 0;
+        const int delay = m_frames.constFirst().delay;
+        if (delay > 0)
+            m_tmrAnimGif->start(std::min(delay, LongestDelay));
+    }
+
+    if (!loadStep([&] {
+            m_rsInstellingen->setCursorLocation(dao::CursorLocation::Server);
+            m_rsInstellingen->Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1),
+                                   Verbinding(), dao::CursorType::Static, dao::LockType::Optimistic);
+        }))
+        return;
+
+    const struct {
+        QLabel *label;
+        const char *column;
+    } owner[] = {{m_lblEigenaar, "Naam"},     {m_lblAdres, "Adres"},       {m_lblPostcode, "Postcode"},
+                 {m_lblPlaats, "Plaats"},     {m_lblTelefoon, "Telefoon"}, {m_lblMail, "Mail"}};
+    for (const auto &[label, column] : owner) {
+        if (!loadStep([&] { label->setText(m_rsInstellingen->Fields(QLatin1String(column)).Text()); }))
+            return;
+    }
+
+    loadStep([&] {
+        dao::Field afbeelding = m_rsInstellingen->Fields(QStringLiteral("Afbeelding"));
+        if (!afbeelding.IsNull() && afbeelding.ActualSize() > 0)
+            m_foto2->LadenFotoBestand(afbeelding);
+    });
+}
+
+void frmIntro::showFrame(int index)
+{
+    const picture::AnimFrame &frame = m_frames.at(index);
+    const QPoint place = ui::twipsRect(AnimLeft, AnimTop, AnimWidth, AnimHeight).topLeft() + frame.offset;
+    m_imgAnimGif->setPixmap(QPixmap::fromImage(frame.picture));
+    if (frame.picture.isNull())
+        m_imgAnimGif->move(place);
+    else
+        m_imgAnimGif->setGeometry(QRect(place, frame.picture.size()));
+}
+
+void frmIntro::setAnimInterval(int delay)
+{
+    // A delay of 0 holds the frame: the timer does not tick again.
+    if (delay <= 0)
+        m_tmrAnimGif->stop();
+    else
+        m_tmrAnimGif->setInterval(std::min(delay, LongestDelay));
+}
+
+void frmIntro::tmrAnimGif_Timer()
+{
+    if (m_frames.isEmpty())
+        return;
+    const int last = int(m_frames.size()) - 1;
+    if (m_huidigBeeld < last)
+        ++m_huidigBeeld;
+    else
+        m_huidigBeeld = 0;
+    showFrame(m_huidigBeeld);
+    setAnimInterval(m_frames.at(m_huidigBeeld).delay);
+}
+
+void frmIntro::unload()
+{
+    if (m_loaded)
+        done(QDialog::Accepted);
+}
+
+void frmIntro::done(int result)
+{
+    if (m_loaded) {
+        m_loaded = false;
+        m_tmrAnimGif->stop();
+        m_frames.clear();
+        m_imgAnimGif->clear();
+    }
+    QDialog::done(result);
+}
+
+void frmIntro::Form_Click()
+{
+    unload();
+    setTabStripVisible(true);
+}
+
+void frmIntro::Foto2_Click()
+{
+    unload();
+    setTabStripVisible(true);
+}
+
+void frmIntro::imgOstrawe_Click()
+{
+    unload();
+    setTabStripVisible(true);
+}
+
+bool frmIntro::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_imgOstrawe) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            mousePressEvent(static_cast<QMouseEvent *>(event));
+            m_pressedOn = m_imgOstrawe;
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            const bool click = mouse->button() == Qt::LeftButton && m_pressed && m_pressedOn == m_imgOstrawe
+                               && m_imgOstrawe->rect().contains(mouse->position().toPoint());
+            m_pressed = false;
+            m_pressedOn = nullptr;
+            if (click)
+                imgOstrawe_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmIntro::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    m_pressedOn = this;
+    event->accept();
+}
+
+void frmIntro::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = event->button() == Qt::LeftButton && m_pressed && m_pressedOn == this
+                       && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    m_pressedOn = nullptr;
+    event->accept();
+    if (click)
+        Form_Click();
+}
+
+void frmIntro::keyPressEvent(QKeyEvent *event)
+{
+    // No key closes the window: Escape does not reject it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmIntro::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // The window's single-line border.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace shell
