@@ -13,7 +13,17 @@
 
 #include <functional>
 
+class QIODevice;
+
 namespace picture {
+
+// Steps through `length` bytes of a file opened for reading, as a picture is
+// stored: first the bytes past the last whole 1024 (when there are any), then
+// every whole piece of 1024, each handed to `append` in file order. False
+// when the count of whole pieces does not fit a 16-bit number (32 MiB or
+// more: nothing is appended then) or when the file gives fewer bytes than
+// asked. What `append` throws goes through.
+bool appendInPieces(QIODevice &file, qint64 length, const std::function<void(const QByteArray &)> &append);
 
 class FotoPicture;
 
@@ -89,18 +99,18 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void placeFoto();
-    void applyBackColor();
     void showImage(const QImage &image);
 
     FotoPicture *m_foto;
     QString m_naamFotoBestand;
     int m_connectionType = DefaultConnectionType;
-    QColor m_backColor;
+    QColor m_backColor;   // invalid: the desktop's button face
     bool m_pressedOnFoto = false;
 };
 
