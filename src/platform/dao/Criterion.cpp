@@ -42,18 +42,17 @@ QDate readDate(const QString &input, const QLocale &locale)
     if (date.isValid())
         return date;
     // A two-digit year is read in this century or the last, the nearer one.
-    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
-    date = locale.toDate(text, shortFormat);
-    if (date.isValid() && shortFormat.count(QLatin1Char('y')) == 2) {
+    QString twoDigitFormat = shortDateFormat(locale);
+    twoDigitFormat.replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
+    date = locale.toDate(text, twoDigitFormat);
+    if (date.isValid()) {
         const int year = date.year() % 100;
         const int thisYear = QDate::currentDate().year();
         int full = thisYear - thisYear % 100 + year;
         if (full > thisYear + 20)
             full -= 100;
-        date = QDate(full, date.month(), date.day());
+        return QDate(full, date.month(), date.day());
     }
-    if (date.isValid())
-        return date;
     return QDate::fromString(text, Qt::ISODate);
 }
 

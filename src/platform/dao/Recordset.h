@@ -45,7 +45,8 @@ private:
 
 // The rows of a query with a current row. A client-side record set holds a
 // snapshot of every row's values; a server-side one holds the rows' keys and
-// reads a row when it is needed. Picture bytes are never held: only their
+// reads a row when it is needed, then keeps its values until Requery (a
+// change written through another record set shows after Requery in both). Picture bytes are never held: only their
 // size, and GetChunk reads them from the file. Filter, sort and find work on
 // the rows held; writes go to the file at once (inside the connection's
 // transaction when one is open) and into the rows held.
@@ -54,10 +55,10 @@ class Recordset : public QObject
     Q_OBJECT
 
 public:
-    // AbsolutePosition before the first row, after the last, or with no rows.
-    static constexpr int PosUnknown = -1;
-    static constexpr int PosBOF = -2;
-    static constexpr int PosEOF = -3;
+    // AbsolutePosition off a row.
+    static constexpr int PosUnknown = -1;   // no rows at all
+    static constexpr int PosBOF = -2;       // before the first row
+    static constexpr int PosEOF = -3;       // after the last row
 
     explicit Recordset(QObject *parent = nullptr);
     ~Recordset() override;
@@ -97,7 +98,7 @@ public:
 
     // "[name] Asc" or "[name] Desc"; an empty text returns to table order.
     // Texts sort letter case aside in the locale's order; numbers by value;
-    // nulls first. A key that cannot be applied raises an error (3001 for a
+    // nulls first when rising, last when falling. A key that cannot be applied raises an error (3001 for a
     // malformed key, 3265 for an unknown column) and changes nothing. The
     // current row stays current.
     void setSort(const QString &key);
@@ -114,7 +115,8 @@ public:
     void Requery();
 
     // A new row to fill with setValue and AppendChunk; Update writes it and
-    // makes it the current row. A pending addition or change that was not
+    // makes it the current row, at the end of the rows seen whatever the
+    // filter and order (Requery puts it in its place). A pending addition or change that was not
     // written is dropped by AddNew, CancelUpdate, a move, and Requery.
     void AddNew();
     // Writes the row being added or changed. A value the file refuses
