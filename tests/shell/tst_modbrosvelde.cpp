@@ -513,7 +513,7 @@ void TestModBrosvelde::bestaatReedsLeavesErrorsToTheCaller()
 {
     QLineEdit msdNummer(QStringLiteral("1"));
     QCOMPARE(testsupport::daoErrorOf([&] { shell::BestaatReeds("tblGeen", "Nummer", "1", &msdNummer); }),
-             dao::ErrorNumber::DatabaseError);
+             dao::ErrorNumber::TableNotFound);
     QCOMPARE(testsupport::daoErrorOf([&] { shell::BestaatReeds("tblCD", "Geen", "1", &msdNummer); }),
              dao::ErrorNumber::ItemNotFound);
     shell::Verbinding().Close();
