@@ -678,6 +678,12 @@ void TestWriting::chunks()
         reader.MoveFirst();
         reader.MoveLast();
         QCOMPARE(reader.Fields(QStringLiteral("Foto")).GetChunk(1024), photo.left(1024));
+
+        // So does asking the size, as a second showing of the same picture does.
+        while (!reader.Fields(QStringLiteral("Foto")).GetChunk(1024).isEmpty()) {
+        }
+        QCOMPARE(reader.Fields(QStringLiteral("Foto")).ActualSize(), qint64(size));
+        QCOMPARE(reader.Fields(QStringLiteral("Foto")).GetChunk(1024), photo.left(1024));
     });
 }
 

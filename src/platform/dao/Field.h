@@ -33,7 +33,8 @@ public:
     // error 13, one too large error 6. An invalid QVariant writes null.
     void setValue(const QVariant &value);
 
-    // Stored bytes of a binary value (0 for null).
+    // Stored bytes of a binary value (0 for null). Asking it starts the
+    // value's chunked reading again from its first byte.
     qint64 ActualSize() const;
     // The first call on the row being written replaces the value, later
     // calls append to it.

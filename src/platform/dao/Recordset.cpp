@@ -1193,6 +1193,10 @@ qint64 Field::ActualSize() const
 {
     Recordset::Private &d = *m_recordset->d;
     d.requireOpen();
+    // Asking the size starts a new read of the value: the next GetChunk
+    // gives its first piece again.
+    if (d.chunkColumn == m_column)
+        d.chunkRow = -1;
     if (d.edit != Recordset::Private::EditMode::None && d.touched[m_column]) {
         const QVariant &value = d.buffer[m_column];
         if (!value.isValid())

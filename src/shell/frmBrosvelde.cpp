@@ -1,0 +1,263 @@
+#include "frmBrosvelde.h"
+
+#include "Counters.h"
+#include "Pictures.h"
+#include "ProgramFolder.h"
+#include "TabStrip.h"
+#include "frmGebruik.h"
+#include "frmInstellingen.h"
+#include "frmIntro.h"
+#include "modBrosvelde.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Desktop.h"
+#include "picture/PictureFiles.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace shell {
+
+namespace {
+
+std::function<void(Categorie)> &categoryOpener()
+{
+    static std::function<void(Categorie)> opener;
+    return opener;
+}
+
+QAction *addEntry(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+void addSeparator(QMenu *menu, const char *name)
+{
+    menu->addSeparator()->setObjectName(QLatin1String(name));
+}
+
+// The menu entries of the eight categories, in the order of Categorie.
+constexpr const char *categoryEntries[] = {
+    "mnuBoeken", "mnuCD", "mnuVinyl", "mnuDVD", "mnuVideo", "mnuSoftware", "mnuSpellen", "mnuStrips",
+};
+
+} // namespace
+
+frmBrosvelde::frmBrosvelde(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmBrosvelde"));
+    setWindowTitle(QStringLiteral(" BROSVELDE"));
+    setWindowIcon(programIcon());
+    setStyleSheet(QStringLiteral("QMainWindow#frmBrosvelde { background: #E0E0E0; }"));
+
+    auto *background = new QWidget(this);
+    background->setObjectName(QStringLiteral("achtergrond"));
+    background->setAutoFillBackground(true);
+    QPalette palette = background->palette();
+    palette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    background->setPalette(palette);
+    background->installEventFilter(this);
+    setCentralWidget(background);
+
+    buildMenu();
+    buildTabStrip();
+
+    m_introTimer = new QTimer(this);
+    m_introTimer->setObjectName(QStringLiteral("tmrIntro"));
+    m_introTimer->setInterval(3000);
+    connect(m_introTimer, &QTimer::timeout, this, &frmBrosvelde::tmrIntro_Timer);
+
+    setTabStripHandler([this](bool visible) { m_toolbar->setVisible(visible); },
+                       [this] { return m_toolbar->isVisibleTo(this); });
+}
+
+frmBrosvelde::~frmBrosvelde()
+{
+    setTabStripHandler({}, {});
+}
+
+void frmBrosvelde::buildMenu()
+{
+    m_menu = menuBar()->addMenu(QStringLiteral("Menu : dit programma gebruiken"));
+    m_menu->setObjectName(QStringLiteral("mnuMenu"));
+    connect(addEntry(m_menu, "mnuInstellingen", QStringLiteral("Instellingen")), &QAction::triggered, this,
+            &frmBrosvelde::mnuInstellingen_Click);
+    addSeparator(m_menu, "tussenlijn1");
+    for (const CategorieInfo &info : allCategorieInfo) {
+        QAction *entry = addEntry(m_menu, categoryEntries[info.index()], QString(info.menuCaption));
+        const Categorie categorie = info.categorie;
+        connect(entry, &QAction::triggered, this, [this, categorie] { openCategory(categorie); });
+    }
+    addSeparator(m_menu, "tussenlijn2");
+    connect(addEntry(m_menu, "mnuHelp", QStringLiteral("Help")), &QAction::triggered, this,
+            &frmBrosvelde::mnuHelp_Click);
+    addSeparator(m_menu, "tussenlijn4");
+    connect(addEntry(m_menu, "mnuInfo", QStringLiteral("Over DREMSO")), &QAction::triggered, this,
+            &frmBrosvelde::mnuInfo_Click);
+    addSeparator(m_menu, "tussenlijn3");
+    connect(addEntry(m_menu, "mnuSluiten", QStringLiteral("Afsluiten")), &QAction::triggered, this,
+            &frmBrosvelde::mnuSluiten_Click);
+}
+
+void frmBrosvelde::buildTabStrip()
+{
+    m_toolbar = addToolBar(QStringLiteral("Toolbar1"));
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    m_tabStrip = new QTabBar(m_toolbar);
+    m_tabStrip->setObjectName(QStringLiteral("SSTab1"));
+    m_tabStrip->setExpanding(false);
+    m_tabStrip->setDrawBase(false);
+    for (const CategorieInfo &info : allCategorieInfo)
+        m_tabStrip->addTab(categoryIcon(info.categorie), QString(info.tabCaption));
+    m_toolbar->addWidget(m_tabStrip);
+    connect(m_tabStrip, &QTabBar::tabBarClicked, this, &frmBrosvelde::tabStripClicked);
+    connect(m_tabStrip, &QTabBar::tabBarDoubleClicked, this, &frmBrosvelde::tabStripClicked);
+}
+
+bool frmBrosvelde::load()
+{
+    showMaximized();
+
+    const QString catalogue = ProgramFolder::catalogueFile();
+    try {
+        Verbinding().Open(catalogue, ProgramFolder::catalogueTables());
+    } catch (const dao::DaoError &) {
+    }
+    if (Verbinding().state() != dao::Connection::StateOpen) {
+        ui::MsgBox(QStringLiteral("Het bestand 'Brosvelde.db' werd niet gevonden.") + QLatin1Char('\n')
+                       + QStringLiteral("Deze dient zich in %1 te bevinden.")
+                             .arg(QDir::toNativeSeparators(ProgramFolder::dataFolder() + QLatin1Char('/'))),
+                   ui::Icon::Warning, QStringLiteral("De database werd niet gevonden !"), this);
+        return false;
+    }
+
+    m_introTimer->start();
+    try {
+        m_rsInstellingen = std::make_unique<dao::Recordset>();
+        m_rsInstellingen->Open(dao::Query::table(QStringLiteral("tblInstellingen")), Verbinding(),
+                               dao::CursorType::Static, dao::LockType::Optimistic);
+        for (const CategorieInfo &info : allCategorieInfo)
+            m_rsInstellingen->Fields(info.counterPosition);
+        publishCounters(true);
+    } catch (const dao::DaoError &) {
+        // The counters stay empty; the settings window reports the error.
+    }
+    return true;
+}
+
+void frmBrosvelde::setCategoryOpener(std::function<void(Categorie)> opener)
+{
+    categoryOpener() = std::move(opener);
+}
+
+void frmBrosvelde::openCategory(Categorie categorie)
+{
+    emit categoryChosen(categorie);
+    if (categoryOpener())
+        categoryOpener()(categorie);
+}
+
+void frmBrosvelde::tabStripClicked(int index)
+{
+    const std::optional<Categorie> categorie = categorieFromIndex(index);
+    if (!categorie)
+        return;
+    m_toolbar->setVisible(false);
+    m_tabStrip->setCurrentIndex(index);
+    openCategory(*categorie);
+}
+
+frmInstellingen *frmBrosvelde::settingsWindow()
+{
+    if (!m_settings) {
+        m_settings = new frmInstellingen();
+        m_settings->load();
+    }
+    return m_settings;
+}
+
+void frmBrosvelde::setIntroWindow(frmIntro *intro)
+{
+    m_intro = intro;
+}
+
+void frmBrosvelde::mnuInstellingen_Click()
+{
+    frmInstellingen *settings = settingsWindow();
+    settings->show();
+    settings->raise();
+    settings->activateWindow();
+}
+
+void frmBrosvelde::mnuHelp_Click()
+{
+    ui::showHelp(ProgramFolder::dataFile(QStringLiteral("Brosvelde.hlp")));
+}
+
+void frmBrosvelde::mnuInfo_Click()
+{
+    if (!m_about) {
+        m_about = new frmGebruik();
+    }
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void frmBrosvelde::mnuSluiten_Click()
+{
+    QFile::remove(picture::temporaryPictureFile());
+    close();
+}
+
+void frmBrosvelde::tmrIntro_Timer()
+{
+    if (m_intro)
+        m_intro->unload();
+    m_introTimer->stop();
+}
+
+bool frmBrosvelde::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress)
+        m_toolbar->setVisible(true);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmBrosvelde::unloadOtherWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window == this || window->inherits("QMenu"))
+            continue;
+        window->close();
+        if (!window->testAttribute(Qt::WA_DeleteOnClose))
+            window->deleteLater();
+    }
+}
+
+void frmBrosvelde::closeEvent(QCloseEvent *event)
+{
+    unloadOtherWindows();
+    m_rsInstellingen.reset();
+    publishCounters(false);
+    Verbinding().Close();
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace shell

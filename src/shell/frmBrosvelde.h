@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Categorie.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QTabBar;
+class QTimer;
+class QToolBar;
+
+namespace dao {
+class Recordset;
+}
+
+namespace shell {
+
+class frmInstellingen;
+class frmGebruik;
+class frmIntro;
+
+// The frame of the program: the menu, the toolbar with the category tab
+// strip, the intro timer. Every other window lies over it as a window of
+// its own.
+class frmBrosvelde : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmBrosvelde(QWidget *parent = nullptr);
+    ~frmBrosvelde() override;
+
+    // Opens the catalogue and the settings row. False when the catalogue
+    // cannot be opened: the warning has been shown and the program ends.
+    bool load();
+
+    QTabBar *tabStrip() const { return m_tabStrip; }
+    QTimer *introTimer() const { return m_introTimer; }
+
+    // What choosing a category does: shows its list window and gives it the
+    // focus. Installed by the list windows.
+    static void setCategoryOpener(std::function<void(Categorie)> opener);
+    void openCategory(Categorie categorie);
+
+    // The settings window, loaded (hidden) by start-up; made when missing.
+    frmInstellingen *settingsWindow();
+    // The intro window while it is shown, so that the timer can close it.
+    void setIntroWindow(frmIntro *intro);
+
+signals:
+    void categoryChosen(shell::Categorie categorie);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenu();
+    void buildTabStrip();
+    void tabStripClicked(int index);
+    void mnuInstellingen_Click();
+    void mnuHelp_Click();
+    void mnuInfo_Click();
+    void mnuSluiten_Click();
+    void tmrIntro_Timer();
+    void unloadOtherWindows();
+
+    QMenu *m_menu = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    QTabBar *m_tabStrip = nullptr;
+    QTimer *m_introTimer = nullptr;
+    std::unique_ptr<dao::Recordset> m_rsInstellingen;
+    QPointer<frmInstellingen> m_settings;
+    QPointer<frmGebruik> m_about;
+    QPointer<frmIntro> m_intro;
+};
+
+} // namespace shell

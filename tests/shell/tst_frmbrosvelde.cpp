@@ -1,0 +1,356 @@
+// The start-up and the main window: the second copy, the missing catalogue,
+// the intro decision, the menu, the tab strip, help and the exit.
+
+#include "shell/Counters.h"
+#include "shell/Main.h"
+#include "shell/SingleInstance.h"
+#include "shell/TabStrip.h"
+#include "shell/frmBrosvelde.h"
+#include "shell/frmInstellingen.h"
+#include "shell/modBrosvelde.h"
+#include "support/ScriptedDesktop.h"
+#include "support/TestFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QPointer>
+
+using namespace testsupport;
+
+namespace {
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+QToolBar *toolbar(shell::frmBrosvelde &window)
+{
+    return window.findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+}
+
+QAction *entry(shell::frmBrosvelde &window, const QString &name)
+{
+    return window.findChild<QAction *>(name);
+}
+
+} // namespace
+
+class TestFrmBrosvelde : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void secondCopyIsRefused();
+    void missingCatalogueWarnsAndEnds();
+    void loadPublishesTheCounters();
+    void menuEntriesInOrder();
+    void introDecision_data();
+    void introDecision();
+    void introClosedByTheTimer();
+    void tabClickHidesStripAndOpensCategory_data();
+    void tabClickHidesStripAndOpensCategory();
+    void menuOpensCategoryWithoutHidingStrip();
+    void backgroundClickShowsStrip();
+    void helpShowsTheHelpFile();
+    void exitDeletesOnlyTheTemporaryPicture();
+    void closeBoxLeavesTheTemporaryPicture();
+    void unloadClosesEveryWindowAndTheConnection();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ScriptedDesktop> m_desktop;
+    QList<shell::Categorie> m_opened;
+};
+
+void TestFrmBrosvelde::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+    m_desktop = std::make_unique<ScriptedDesktop>();
+    m_opened.clear();
+    shell::frmBrosvelde::setCategoryOpener([this](shell::Categorie c) { m_opened << c; });
+}
+
+void TestFrmBrosvelde::cleanup()
+{
+    shell::frmBrosvelde::setCategoryOpener({});
+    shell::Verbinding().Close();
+    shell::publishCounters(false);
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows << window;
+    for (const QPointer<QWidget> &window : windows)
+        delete window.data();
+    m_desktop.reset();
+    m_folder.reset();
+}
+
+void TestFrmBrosvelde::secondCopyIsRefused()
+{
+    shell::SingleInstance running(m_folder->path());
+    QVERIFY(running.acquire());
+
+    QCOMPARE(shell::Main(), 0);
+
+    QCOMPARE(m_desktop->messages().size(), 1);
+    const ui::Message &message = m_desktop->messages().constFirst();
+    QCOMPARE(message.text, QStringLiteral("Het programma 'BROSVELDE' is reeds geopend !\n"
+                                          "Je mag dit programma niet 2x gelijktijdig openen."));
+    QCOMPARE(message.title, QStringLiteral("EVEN OPLETTEN !"));
+    QCOMPARE(message.icon, ui::Icon::Critical);
+    // No window was shown, and the running copy keeps its lock.
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(running.acquire());
+    shell::SingleInstance third(m_folder->path());
+    QVERIFY(!third.acquire());
+}
+
+void TestFrmBrosvelde::missingCatalogueWarnsAndEnds()
+{
+    QVERIFY(QFile::remove(m_folder->catalogueFile()));
+    shell::frmBrosvelde window;
+
+    QVERIFY(!window.load());
+
+    QCOMPARE(m_desktop->messages().size(), 1);
+    const ui::Message &message = m_desktop->messages().constFirst();
+    QCOMPARE(message.text, QStringLiteral("Het bestand 'Brosvelde.db' werd niet gevonden.\n"
+                                          "Deze dient zich in %1/Data/ te bevinden.")
+                               .arg(QDir::toNativeSeparators(m_folder->path())));
+    QCOMPARE(message.title, QStringLiteral("De database werd niet gevonden !"));
+    QCOMPARE(message.icon, ui::Icon::Warning);
+    QCOMPARE(shell::Verbinding().state(), dao::Connection::StateClosed);
+    QVERIFY(!QFile::exists(m_folder->catalogueFile()));   // nothing was created
+}
+
+void TestFrmBrosvelde::loadPublishesTheCounters()
+{
+    QVERIFY(selectValue(m_folder->catalogueFile(),
+                        QStringLiteral("UPDATE tblInstellingen SET LaatsteNummerCD = 41 RETURNING 1")).isValid());
+    shell::frmBrosvelde window;
+    QVERIFY(window.load());
+    QCOMPARE(window.objectName(), QStringLiteral("frmBrosvelde"));
+    QCOMPARE(window.windowTitle(), QStringLiteral(" BROSVELDE"));
+    QVERIFY(window.introTimer()->isActive());
+    QCOMPARE(window.introTimer()->interval(), 3000);
+    QCOMPARE(shell::LaatsteNummer(shell::Categorie::CD), std::optional<qint64>(41));
+    // A counter stored later in the run is read as stored.
+    QVERIFY(selectValue(m_folder->catalogueFile(),
+                        QStringLiteral("UPDATE tblInstellingen SET LaatsteNummerCD = 42 RETURNING 1")).isValid());
+    QCOMPARE(shell::LaatsteNummer(shell::Categorie::CD), std::optional<qint64>(42));
+}
+
+void TestFrmBrosvelde::menuEntriesInOrder()
+{
+    shell::frmBrosvelde window;
+    QMenu *menu = window.findChild<QMenu *>(QStringLiteral("mnuMenu"));
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("Menu : dit programma gebruiken"));
+    const QList<QPair<QString, QString>> expected = {
+        {"mnuInstellingen", "Instellingen"}, {"tussenlijn1", ""}, {"mnuBoeken", "Boeken"},
+        {"mnuCD", "CD's"}, {"mnuVinyl", "Vinyl"}, {"mnuDVD", "DVD's"}, {"mnuVideo", "Video's"},
+        {"mnuSoftware", "Software"}, {"mnuSpellen", "Spellen"}, {"mnuStrips", "Strips"},
+        {"tussenlijn2", ""}, {"mnuHelp", "Help"}, {"tussenlijn4", ""}, {"mnuInfo", "Over DREMSO"},
+        {"tussenlijn3", ""}, {"mnuSluiten", "Afsluiten"},
+    };
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), expected.size());
+    for (int i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions[i]->objectName(), expected[i].first);
+        QCOMPARE(actions[i]->isSeparator(), expected[i].second.isEmpty());
+        if (!actions[i]->isSeparator())
+            QCOMPARE(actions[i]->text(), expected[i].second);
+    }
+    QTabBar *tabs = window.findChild<QTabBar *>(QStringLiteral("SSTab1"));
+    QVERIFY(tabs);
+    const QStringList captions = {" Boeken", " CD's", " Vinyl", " DVD's", " Video's", " Software", " Spellen", " Strips"};
+    QCOMPARE(tabs->count(), captions.size());
+    for (int i = 0; i < captions.size(); ++i) {
+        QCOMPARE(tabs->tabText(i), captions[i]);
+        QVERIFY(!tabs->tabIcon(i).isNull());
+    }
+}
+
+void TestFrmBrosvelde::introDecision_data()
+{
+    QTest::addColumn<QString>("logoSql");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("Logo 1") << "UPDATE tblInstellingen SET Logo = 1" << true;
+    QTest::newRow("Logo 0") << "UPDATE tblInstellingen SET Logo = 0" << false;
+    QTest::newRow("Logo null") << "UPDATE tblInstellingen SET Logo = NULL" << false;
+    QTest::newRow("no settings row") << "DELETE FROM tblInstellingen" << true;
+}
+
+void TestFrmBrosvelde::introDecision()
+{
+    QFETCH(QString, logoSql);
+    QFETCH(bool, shown);
+    QString error;
+    selectValue(m_folder->catalogueFile(), logoSql, {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    shell::frmBrosvelde window;
+    QVERIFY(window.load());
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            seen = modal->objectName();
+            modal->close();
+        }
+    });
+    QCOMPARE(shell::showIntroWhenAsked(window), shown);
+    QCOMPARE(seen, shown ? QStringLiteral("frmIntro") : QString());
+}
+
+void TestFrmBrosvelde::introClosedByTheTimer()
+{
+    shell::frmBrosvelde window;
+    QVERIFY(window.load());
+    window.introTimer()->setInterval(50);
+    window.introTimer()->start();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(shell::showIntroWhenAsked(window));   // returns once the tick has closed it
+    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(!window.introTimer()->isActive());
+}
+
+void TestFrmBrosvelde::tabClickHidesStripAndOpensCategory_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("click Boeken") << 0 << false;
+    QTest::newRow("click Video's") << 4 << false;
+    QTest::newRow("double click Strips") << 7 << true;
+}
+
+void TestFrmBrosvelde::tabClickHidesStripAndOpensCategory()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, doubleClick);
+    shell::frmBrosvelde window;
+    QVERIFY(window.load());
+    QTabBar *tabs = window.tabStrip();
+    QVERIFY(toolbar(window)->isVisible());
+
+    const QPoint centre = tabs->tabRect(tab).center();
+    if (doubleClick)
+        QTest::mouseDClick(tabs, Qt::LeftButton, {}, centre);
+    else
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, centre);
+
+    QVERIFY(!toolbar(window)->isVisible());
+    QVERIFY(!shell::isTabStripVisible());
+    QVERIFY(!m_opened.isEmpty());
+    QCOMPARE(m_opened.constLast(), shell::Categorie(tab));
+    QCOMPARE(tabs->currentIndex(), tab);
+
+    shell::setTabStripVisible(true);   // as a list window's close button does
+    QVERIFY(toolbar(window)->isVisible());
+}
+
+void TestFrmBrosvelde::menuOpensCategoryWithoutHidingStrip()
+{
+    shell::frmBrosvelde window;
+    QVERIFY(window.load());
+    entry(window, QStringLiteral("mnuDVD"))->trigger();
+    QCOMPARE(m_opened, QList<shell::Categorie>{shell::Categorie::DVD});
+    QVERIFY(toolbar(window)->isVisible());
+}
+
+void TestFrmBrosvelde::backgroundClickShowsStrip()
+{
+    shell::frmBrosvelde window;
+    QVERIFY(window.load());
+    shell::setTabStripVisible(false);
+    QVERIFY(!toolbar(window)->isVisible());
+    QTest::mouseClick(window.centralWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(toolbar(window)->isVisible());
+}
+
+void TestFrmBrosvelde::helpShowsTheHelpFile()
+{
+    shell::frmBrosvelde window;
+    QVERIFY(window.load());
+    m_desktop->setHelpResult(false);   // no help file here: passed over in silence
+    entry(window, QStringLiteral("mnuHelp"))->trigger();
+    QCOMPARE(m_desktop->helpFiles(), QStringList{m_folder->path() + QStringLiteral("/Data/Brosvelde.hlp")});
+    QVERIFY(m_desktop->messages().isEmpty());
+}
+
+void TestFrmBrosvelde::exitDeletesOnlyTheTemporaryPicture()
+{
+    const QString data = m_folder->path() + QStringLiteral("/Data/");
+    touch(data + QStringLiteral("RscPic.tmp"));
+    touch(data + QStringLiteral("Ander.tmp"));
+    touch(m_folder->path() + QStringLiteral("/RscPic.tmp"));
+    touch(QDir::currentPath() + QStringLiteral("/RscPic.tmp"));
+
+    auto *window = new shell::frmBrosvelde;
+    QVERIFY(window->load());
+    entry(*window, QStringLiteral("mnuSluiten"))->trigger();
+
+    QVERIFY(!window->isVisible());
+    QVERIFY(!QFile::exists(data + QStringLiteral("RscPic.tmp")));
+    QVERIFY(QFile::exists(data + QStringLiteral("Ander.tmp")));
+    QVERIFY(QFile::exists(m_folder->path() + QStringLiteral("/RscPic.tmp")));
+    QVERIFY(QFile::exists(QDir::currentPath() + QStringLiteral("/RscPic.tmp")));
+    QFile::remove(QDir::currentPath() + QStringLiteral("/RscPic.tmp"));
+    QVERIFY(QFile::exists(m_folder->catalogueFile()));
+
+    // A second exit with no temporary file left ends without a message.
+    auto *again = new shell::frmBrosvelde;
+    QVERIFY(again->load());
+    entry(*again, QStringLiteral("mnuSluiten"))->trigger();
+    QVERIFY(m_desktop->messages().isEmpty());
+}
+
+void TestFrmBrosvelde::closeBoxLeavesTheTemporaryPicture()
+{
+    const QString temporary = m_folder->path() + QStringLiteral("/Data/RscPic.tmp");
+    touch(temporary);
+    shell::frmBrosvelde window;
+    QVERIFY(window.load());
+    window.close();
+    QVERIFY(QFile::exists(temporary));
+}
+
+void TestFrmBrosvelde::unloadClosesEveryWindowAndTheConnection()
+{
+    shell::frmBrosvelde window;
+    QVERIFY(window.load());
+    QPointer<QWidget> settings = window.settingsWindow();
+    entry(window, QStringLiteral("mnuInstellingen"))->trigger();
+    entry(window, QStringLiteral("mnuInfo"))->trigger();
+    QWidget *about = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmGebruik"))
+            about = w;
+    QVERIFY(about && about->isVisible());
+    QVERIFY(settings && settings->isVisible());
+
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(!settings);
+    QCOMPARE(shell::Verbinding().state(), dao::Connection::StateClosed);
+    QVERIFY(!shell::countersPublished());
+}
+
+QTEST_MAIN(TestFrmBrosvelde)
+#include "tst_frmbrosvelde.moc"
