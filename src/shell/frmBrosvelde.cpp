@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
@@ -131,6 +132,9 @@ void frmBrosvelde::buildTabStrip()
 
 bool frmBrosvelde::load()
 {
+    // Without a window manager to maximise it, it still covers the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
 
     const QString catalogue = ProgramFolder::catalogueFile();
