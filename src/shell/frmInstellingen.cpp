@@ -1,6 +1,7 @@
 #include "frmInstellingen.h"
 
 #include "ButtonIcons.h"
+#include "ErrorRules.h"
 #include "TabStrip.h"
 #include "modBrosvelde.h"
 #include "picture/Photo.h"
@@ -36,33 +37,6 @@ constexpr int WindowHeight = 5580;
 const QColor windowGrey(0xe0, 0xe0, 0xe0);
 const QColor boxYellow(0xff, 0xff, 0xc0);
 const QColor boxBlue(0x00, 0x00, 0xc0);
-
-// One step of the load: a null value (94) or a missing column (3265) is
-// passed over and the next step runs; any other error is reported and ends
-// the load.
-template<typename Step>
-bool loadStep(Step &&step)
-{
-    try {
-        step();
-        return true;
-    } catch (const dao::DaoError &error) {
-        if (error.Number() == dao::ErrorNumber::InvalidUseOfNull || error.Number() == dao::ErrorNumber::ItemNotFound)
-            return true;
-        MeldFout(error);
-        return false;
-    }
-}
-
-// Undoing a failed save must not hide the error that caused it.
-template<typename Step>
-void quietly(Step &&step)
-{
-    try {
-        step();
-    } catch (const dao::DaoError &) {
-    }
-}
 
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
 {
@@ -265,11 +239,11 @@ void frmInstellingen::cmdOpslaan_Click()
         verbinding.CommitTrans();
     } catch (const dao::DaoError &error) {
         MeldFout(error);
-        quietly([&] {
+        passOver([&] {
             if (m_rsInstellingen->isOpen())
                 m_rsInstellingen->CancelUpdate();
         });
-        quietly([&] {
+        passOver([&] {
             if (begun && verbinding.inTransaction())
                 verbinding.RollbackTrans();
         });

@@ -1,5 +1,6 @@
 #include "frmIntro.h"
 
+#include "ErrorRules.h"
 #include "TabStrip.h"
 #include "modBrosvelde.h"
 #include "picture/Photo.h"
@@ -38,23 +39,6 @@ constexpr int LongestDelay = 65535;
 
 const QColor windowGrey(0xE0, 0xE0, 0xE0);
 const QColor ownerRed(0xC0, 0x00, 0x00);
-
-// One step of the load: a null value (94) or a missing column (3265) is
-// passed over and the next step runs; any other error is reported and ends
-// the load.
-template<typename Step>
-bool loadStep(Step &&step)
-{
-    try {
-        step();
-        return true;
-    } catch (const dao::DaoError &error) {
-        if (error.Number() == dao::ErrorNumber::InvalidUseOfNull || error.Number() == dao::ErrorNumber::ItemNotFound)
-            return true;
-        MeldFout(error);
-        return false;
-    }
-}
 
 QLabel *ownerLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                    Qt::Alignment alignment)

@@ -1,5 +1,7 @@
 #include "modBrosvelde.h"
 
+#include "ErrorRules.h"
+
 #include "platform/dao/Criterion.h"
 #include "platform/ui/Desktop.h"
 
@@ -12,17 +14,6 @@
 namespace shell {
 
 namespace {
-
-// Runs one step of a routine that passes over errors: a data-access error
-// ends the step only, and the routine goes on with its next one.
-template <typename Step>
-void passOver(Step &&step)
-{
-    try {
-        step();
-    } catch (const dao::DaoError &) {
-    }
-}
 
 // The line edit that shows a control's text, or none.
 QLineEdit *textBoxOf(QWidget *control)
