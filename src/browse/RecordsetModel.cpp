@@ -82,9 +82,15 @@ int RecordsetModel::columnCount(const QModelIndex &parent) const
     return m_recordset->FieldCount();
 }
 
+bool RecordsetModel::holds(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this && m_recordset && index.row() < m_recordset->RecordCount()
+        && index.column() < m_recordset->FieldCount();
+}
+
 QVariant RecordsetModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (role != Qt::DisplayRole || !holds(index))
         return QVariant();
     try {
         return displayText(index.row(), index.column());
@@ -111,7 +117,7 @@ QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags RecordsetModel::flags(const QModelIndex &index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!holds(index))
         return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }

@@ -51,6 +51,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    bool holds(const QModelIndex &index) const;
     void recordsetReset();
     void recordsetRowChanged(int row);
     void recordsetDestroyed();
