@@ -1,8 +1,12 @@
 #include "Desktop.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -46,28 +50,41 @@ Answer showQtMessage(const Message &message)
     return Answer::Ok;
 }
 
+// Replaces the file list's own context menu by one with "Openen" on a file.
+void offerOpenInEditor(QFileDialog &dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    auto *openen = new QAction(QStringLiteral("Openen"), &dialog);
+    openen->setObjectName(QStringLiteral("actOpenen"));
+    QObject::connect(openen, &QAction::triggered, &dialog, [openen] {
+        const QString path = openen->data().toString();
+        if (!path.isEmpty())
+            openUrl(QUrl::fromLocalFile(path));
+    });
+    const auto views = dialog.findChildren<QAbstractItemView *>();
+    for (QAbstractItemView *view : views) {
+        if (view->objectName() != QLatin1String("listView") && view->objectName() != QLatin1String("treeView"))
+            continue;
+        QObject::disconnect(view, &QWidget::customContextMenuRequested, nullptr, nullptr);
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(view, &QWidget::customContextMenuRequested, openen, [view, openen](const QPoint &pos) {
+            const QString path = view->indexAt(pos).data(QFileSystemModel::FilePathRole).toString();
+            if (path.isEmpty() || !QFileInfo(path).isFile())
+                return;
+            openen->setData(path);
+            QMenu menu(view);
+            menu.addAction(openen);
+            menu.exec(view->viewport()->mapToGlobal(pos));
+        });
+    }
+}
+
 std::optional<QString> showQtFileDialog(const FileRequest &request)
 {
-    QFileDialog dialog(request.parent, request.title);
-    dialog.setNameFilters(qtNameFilters(request.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
-    const QFileInfo start(request.start);
-    if (!request.start.isEmpty() && start.isDir()) {
-        dialog.setDirectory(request.start);
-    } else if (!request.start.isEmpty()) {
-        dialog.setDirectory(start.absolutePath());
-        dialog.selectFile(start.fileName());
-    }
-    if (request.kind == FileRequest::Save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(request);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 bool showQtHelp(const QString &helpFile)
@@ -106,6 +123,30 @@ std::optional<QString> chooseFile(const FileRequest &request)
     if (handlers().file)
         return handlers().file(request);
     return showQtFileDialog(request);
+}
+
+std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest &request)
+{
+    auto dialog = std::make_unique<QFileDialog>(request.parent, request.title);
+    if (request.offerOpenInEditor)
+        offerOpenInEditor(*dialog);
+    dialog->setNameFilters(qtNameFilters(request.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    const QFileInfo start(request.start);
+    if (!request.start.isEmpty() && start.isDir()) {
+        dialog->setDirectory(request.start);
+    } else if (!request.start.isEmpty()) {
+        dialog->setDirectory(start.absolutePath());
+        dialog->selectFile(start.fileName());
+    }
+    if (request.kind == FileRequest::Save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog->setOption(QFileDialog::ReadOnly, false);
+    return dialog;
 }
 
 bool openUrl(const QUrl &url)

@@ -10,8 +10,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace ui {
@@ -51,10 +53,17 @@ struct FileRequest
     // A folder to start in, or a file to start on (its folder, its name filled in).
     QString start;
     QWidget *parent = nullptr;
+    // The context menu of the file list offers "Openen", which hands the file
+    // under the cursor to the desktop (a text file to its editor).
+    bool offerOpenInEditor = false;
 };
 
 // The chosen file's full path, or nothing when the user cancelled.
 std::optional<QString> chooseFile(const FileRequest &request);
+
+// The program's own file dialog for a request, set up and not yet shown;
+// chooseFile shows it modally when no test handler stands in.
+std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest &request);
 
 // Hands a web or mail address to the desktop. False when nothing took it.
 bool openUrl(const QUrl &url);
