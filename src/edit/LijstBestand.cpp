@@ -1,0 +1,263 @@
+#include "LijstBestand.h"
+
+#include "platform/dao/DaoError.h"
+#include "platform/ui/Desktop.h"
+#include "shell/ProgramFolder.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStringDecoder>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace edit {
+
+namespace {
+
+using shell::Categorie;
+
+// The characters of Windows-1252 at 0x80 to 0x9F. The five places the code
+// page leaves open keep their byte's value as a control character, as
+// Windows itself reads them.
+constexpr std::array<char16_t, 32> windows1252High{
+    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
+};
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        text.append(code >= 0x80 && code <= 0x9F ? QChar(windows1252High[code - 0x80]) : QChar(char16_t(code)));
+    }
+    return text;
+}
+
+// UTF-8 when every byte sequence is valid UTF-8, else the Windows code page
+// that list files written on Western European Windows systems carry.
+QString decodeListFile(QByteArrayView bytes)
+{
+    static constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(byteOrderMark))
+        bytes = bytes.sliced(byteOrderMark.size());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return fromWindows1252(bytes);
+}
+
+// CR LF, a lone CR and a lone LF each end a line; the end-of-line after the
+// last line, if any, gives no further line.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype begin = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') {
+            ++i;
+            continue;
+        }
+        lines.append(text.mid(begin, i - begin));
+        i += (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ? 2 : 1;
+        begin = i;
+    }
+    if (begin < text.size())
+        lines.append(text.mid(begin));
+    return lines;
+}
+
+dao::DaoError fileError(const QFile &file)
+{
+    const QString name = QDir::toNativeSeparators(file.fileName());
+    if (!file.exists())
+        return dao::DaoError(ListFileError::FileNotFound, QStringLiteral("Bestand niet gevonden : %1").arg(name));
+    return dao::DaoError(ListFileError::FileAccess,
+                         QStringLiteral("Fout in pad/bestandstoegang : %1 (%2)").arg(name, file.errorString()));
+}
+
+void sortAlphabetically(QStringList &entries)
+{
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+}
+
+// The lists every category fills the same way.
+constexpr LijstVulling taal{QLatin1StringView("cboTaal"), QLatin1StringView("Taal.txt"), true};
+constexpr LijstVulling doelgroep{QLatin1StringView("cboDoelgroep"), QLatin1StringView("Doelgroep.txt"), true};
+constexpr LijstVulling rek{QLatin1StringView("cboRek"), QLatin1StringView("Aantal.txt"), false};
+constexpr LijstVulling status{QLatin1StringView("cboStatus"), QLatin1StringView("Status.txt"), true};
+constexpr LijstVulling waardering{QLatin1StringView("cboWaardering"), QLatin1StringView("Waardering.txt"), false};
+constexpr LijstVulling jaar{QLatin1StringView("cboJaar"), QLatin1StringView("Jaar.txt"), true};
+constexpr LijstVulling bijlage{QLatin1StringView("cboBijlage"), QLatin1StringView("Bijlage.txt"), true};
+constexpr LijstVulling kast{QLatin1StringView("cboCase"), QLatin1StringView("Case.txt"), true};
+
+// The files that differ per category: genre, number of parts, kind, and the
+// file the list editing opens on.
+struct CategorieLijsten
+{
+    QLatin1StringView genre;
+    QLatin1StringView aantal;
+    QLatin1StringView aard;
+    bool bijlage;
+    bool kast;
+    QLatin1StringView aanpassen;
+};
+
+constexpr std::array<CategorieLijsten, shell::categorieCount> categorieLijsten{{
+    // Boeken
+    {QLatin1StringView("GenreBoek.txt"), QLatin1StringView("Aantal2.txt"), QLatin1StringView("AardBoek.txt"),
+     false, false, QLatin1StringView("GenreBoek.txt")},
+    // CD
+    {QLatin1StringView("GenreCD.txt"), QLatin1StringView("Aantal.txt"), QLatin1StringView("AardCDVD.txt"),
+     true, true, QLatin1StringView("GenreSpel.txt")},
+    // Vinyl
+    {QLatin1StringView("GenreCD.txt"), QLatin1StringView("Aantal.txt"), QLatin1StringView("AardVinyl.txt"),
+     true, true, QLatin1StringView("GenreSpel.txt")},
+    // DVD
+    {QLatin1StringView("GenreDVD.txt"), QLatin1StringView("Aantal.txt"), QLatin1StringView("AardCDVD.txt"),
+     true, true, QLatin1StringView("GenreSpel.txt")},
+    // Video: its hidden cboBijlage gets no list
+    {QLatin1StringView("GenreDVD.txt"), QLatin1StringView("Aantal.txt"), QLatin1StringView("AardVideo.txt"),
+     false, true, QLatin1StringView("GenreSpel.txt")},
+    // Software
+    {QLatin1StringView("GenreSoftware.txt"), QLatin1StringView("Aantal.txt"), QLatin1StringView("AardCDVD.txt"),
+     true, true, QLatin1StringView("GenreSpel.txt")},
+    // Spellen
+    {QLatin1StringView("GenreSpel.txt"), QLatin1StringView("Aantal.txt"), QLatin1StringView("AardSpel.txt"),
+     true, true, QLatin1StringView("GenreSpel.txt")},
+    // Strips
+    {QLatin1StringView("GenreStrip.txt"), QLatin1StringView("Aantal3.txt"), QLatin1StringView("AardStrip.txt"),
+     false, false, QLatin1StringView("GenreStrip.txt")},
+}};
+
+const CategorieLijsten &lijstenVoor(Categorie categorie)
+{
+    return categorieLijsten[static_cast<std::size_t>(categorie)];
+}
+
+// The message of the list editing, line by line.
+constexpr std::array<QLatin1StringView, 14> aanpassenRegels{
+    QLatin1StringView("Als je op 'Ja' klikt wordt een scherm met een lijst geopend."),
+    QLatin1StringView(""),
+    QLatin1StringView("Klik daarin met de rechter muisknop op het gewenste bestand."),
+    QLatin1StringView("Kies daarna voor 'Openen' in het rechter muisknop-menu."),
+    QLatin1StringView("Gebruik dus NIET de knop 'Openen' van de lijst."),
+    QLatin1StringView(""),
+    QLatin1StringView("Het tekstbestand met de lijst wordt geopend."),
+    QLatin1StringView(""),
+    QLatin1StringView("Pas het bestand aan zoals je wenst (toevoegen of verwijderen)."),
+    QLatin1StringView("Niet vergeten : OPSLAAN van de wijzigingen ! ! !"),
+    QLatin1StringView(""),
+    QLatin1StringView("Als het tekstbestand gesloten is, keer je terug naar het invulscherm."),
+    QLatin1StringView("en klik je op de knop 'VERNIEUWEN' onderaan het scherm."),
+    QLatin1StringView("De lijst in het scherm wordt dan aangepast met jouw gegevens."),
+};
+
+QString aanpassenBericht()
+{
+    QStringList lines;
+    for (const QLatin1StringView line : aanpassenRegels)
+        lines.append(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QStringList readListFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileError(file);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw fileError(file);
+    file.close();
+    return splitLines(decodeListFile(bytes));
+}
+
+void LadenLijstBestand(const QString &path, QComboBox *list, bool sorted)
+{
+    list->clear();
+    list->clearEditText();
+    QStringList entries = readListFile(path);
+    if (sorted)
+        sortAlphabetically(entries);
+    list->addItems(entries);
+    // Adding to an empty drop-down chooses its first entry; the fill leaves
+    // none chosen and the edit text empty.
+    list->setCurrentIndex(-1);
+    list->clearEditText();
+}
+
+QList<LijstVulling> lijstenVan(Categorie categorie)
+{
+    const CategorieLijsten &eigen = lijstenVoor(categorie);
+    QList<LijstVulling> lijsten{
+        {QLatin1StringView("cboGenre"), eigen.genre, true},
+        taal,
+        doelgroep,
+        {QLatin1StringView("cboAantal"), eigen.aantal, false},
+        rek,
+        status,
+        waardering,
+        {QLatin1StringView("cboAard"), eigen.aard, true},
+        jaar,
+    };
+    if (eigen.bijlage)
+        lijsten.append(bijlage);
+    if (eigen.kast)
+        lijsten.append(kast);
+    return lijsten;
+}
+
+void LadenLijsten(QWidget *window, Categorie categorie)
+{
+    for (const LijstVulling &vulling : lijstenVan(categorie)) {
+        auto *list = window->findChild<QComboBox *>(vulling.comboBox);
+        if (!list)
+            throw dao::DaoError(dao::ErrorNumber::ItemNotFound, QStringLiteral("Keuzelijst %1 niet gevonden in %2.")
+                                          .arg(vulling.comboBox, window->objectName()));
+        LadenLijstBestand(ProgramFolder::dataFile(vulling.file), list, vulling.sorted);
+    }
+}
+
+void AanpassenLijsten(QWidget *window, Categorie categorie)
+{
+    ui::Message message;
+    message.text = aanpassenBericht();
+    message.icon = ui::Icon::Information;
+    message.buttons = ui::Buttons::YesNo;
+    message.defaultAnswer = ui::Answer::Yes;
+    message.title = QStringLiteral("EVEN  OPLETTEN !");
+    message.parent = window;
+    if (ui::showMessage(message) != ui::Answer::Yes)
+        return;
+
+    ui::FileRequest request;
+    request.kind = ui::FileRequest::Open;
+    request.title = QStringLiteral("Tekstbestand openen ...");
+    request.filter = QStringLiteral("Tekstbestanden (*.txt)|*.txt");
+    request.start = ProgramFolder::dataFile(lijstenVoor(categorie).aanpassen);
+    request.parent = window;
+    request.offerOpenInEditor = true;
+    // Whatever the dialog returns is left alone: the user edits the file in
+    // the editor its context menu opens, and refreshes the lists afterwards.
+    ui::chooseFile(request);
+}
+
+} // namespace edit
