@@ -1,13 +1,39 @@
 #pragma once
 
+#include "Categorie.h"
+
 #include <QIcon>
 
-// The pictures of the settings and about windows' buttons: the desktop's
-// icon theme when it has one, else a small picture drawn here.
+// The pictures of the windows' buttons and tabs: the desktop's icon theme
+// when it has one, else a small picture drawn here.
 namespace shell {
 
 QIcon saveButtonIcon();
 QIcon closeButtonIcon();
 QIcon pictureButtonIcon();
+
+// The list windows' bottom bar.
+QIcon addButtonIcon();
+QIcon changeButtonIcon();
+QIcon findButtonIcon();
+QIcon filterButtonIcon();
+QIcon sortButtonIcon();
+QIcon deleteButtonIcon();
+QIcon refreshButtonIcon();
+// The four moves through a list.
+QIcon firstButtonIcon();
+QIcon previousButtonIcon();
+QIcon nextButtonIcon();
+QIcon lastButtonIcon();
+// Showing an item's photo.
+QIcon photoButtonIcon();
+// The printed lists, and the tabs of the grid and of the detail panel.
+QIcon printButtonIcon();
+QIcon gridTabIcon();
+QIcon formTabIcon();
+
+// A category's picture: the theme's picture of that kind of item when it has
+// one, else the category's badge.
+QIcon categoryPicture(Categorie categorie);
 
 } // namespace shell
