@@ -1,0 +1,10 @@
+#include "ListWindowTable.h"
+
+namespace browse {
+
+const ListWindowTable &listWindowTable(shell::Categorie categorie)
+{
+    return allListWindowTables[static_cast<int>(categorie)];
+}
+
+} // namespace browse

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "shell/Categorie.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QTabBar;
+class QTableView;
+class QToolButton;
+
+namespace dao {
+class Recordset;
+}
+
+namespace picture {
+class Photo;
+}
+
+namespace browse {
+
+class RecordsetModel;
+struct ListWindowTable;
+
+// The list window of one category (frmBoeken ... frmStrips): every item of
+// the category in a grid, the current item column by column in a detail
+// panel, its photo on request, the moves through the list, the refresh, and
+// the buttons of the other operations on the list. One design for the eight
+// categories, configured from the category's ListWindowTable.
+//
+// A frameless window of its own, not modal, lying over the main window just
+// under its toolbar. Closing it unloads it: its record set goes and the
+// window deletes itself, so that the next opening loads afresh.
+class frmLijst : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmLijst(shell::Categorie categorie, QWidget *parent = nullptr);
+    ~frmLijst() override;
+
+    shell::Categorie categorie() const { return m_categorie; }
+
+    // Places the window, opens rsLijst, binds the grid, fills the panel and
+    // refreshes. Each step that fails is reported and the next one runs.
+    void load();
+
+    // The list's record set: the one source of the grid, the panel and every
+    // button. Empty before load() and after unloading.
+    dao::Recordset *rsLijst() const { return m_rsLijst.get(); }
+
+    // A control by its name, and for a control array its index:
+    // control("txtRecord", 3), control("cmdNavigeren", 0), control("SSTab1").
+    QWidget *control(const QString &name, int index = -1) const;
+    // The tabs of SSTab1: 0 " Velden", 1 " Formulier", 2 " Afdrukken".
+    QTabBar *tabs() const { return m_tabs; }
+
+    // Fills the position display and the detail panel from the current row.
+    // Passes over every error.
+    void ToonRecord();
+
+    // The handlers of the window's buttons and of its grid.
+    void cmdVernieuwen_Click();
+    void cmdNavigeren_Click(int index);
+    void cmdFotoTonen_Click();
+    void cmdSluiten_Click();
+    void cmdWijzigen_Click(int index);
+    // The grid's key event, with the key code (38 up, 40 down) and the shift
+    // state, and its notice that its current cell has moved.
+    void DataGrid1_KeyUp(int keyCode, int shift);
+    void DataGrid1_RowColChange(int lastRow, int lastCol);
+
+signals:
+    // The window has been unloaded; it is deleted right after.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void buildTabStrip();
+    void buildGridTab(QWidget *page);
+    void buildFormTab(QWidget *page);
+    void buildPrintTab(QWidget *page);
+    void buildButtonBar();
+    void buildPositionPanel();
+    void showTab(int index);
+
+    void openRecordset();
+    void bindGrid();
+    // Clears the filter, reads the rows again and fills the panel. Errors
+    // reach the caller.
+    void refresh();
+    // What every move made by the user shows: no picture, the photo button,
+    // the new current row in the panel.
+    void showMovedRow();
+    void clearPicture();
+    // The grid follows a move of the record set; the record set follows a
+    // move made in the grid.
+    void followRecordset(int row);
+    void gridCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
+    void unload();
+
+    const shell::Categorie m_categorie;
+    const ListWindowTable &m_table;
+    std::unique_ptr<dao::Recordset> m_rsLijst;
+    RecordsetModel *m_model = nullptr;
+    bool m_followingRecordset = false;
+    bool m_unloaded = false;
+
+    QLabel *m_imgOstrawe = nullptr;
+    QWidget *m_ssTab = nullptr;
+    QTabBar *m_tabs = nullptr;
+    std::array<QWidget *, 3> m_pages{};
+    QTableView *m_grid = nullptr;
+    QFrame *m_frame1 = nullptr;
+    std::array<QLineEdit *, 19> m_txtRecord{};   // no box for 13 (Foto), 17 and 18 only where they exist
+    picture::Photo *m_foto3 = nullptr;
+    QToolButton *m_cmdFotoTonen = nullptr;
+    std::array<QToolButton *, 2> m_cmdWijzigen{};
+    std::array<QToolButton *, 3> m_cmdTaakUitvoeren{};
+    QToolButton *m_cmdWissen = nullptr;
+    QToolButton *m_cmdVernieuwen = nullptr;
+    QToolButton *m_cmdSluiten = nullptr;
+    std::array<QToolButton *, 4> m_cmdNavigeren{};
+    QLineEdit *m_txtHuidigeRecord = nullptr;
+    QLabel *m_lblMaxRecords = nullptr;
+};
+
+} // namespace browse

@@ -1,0 +1,659 @@
+#include "browse/ItemOpener.h"
+#include "browse/ListWindows.h"
+#include "browse/RecordsetModel.h"
+#include "browse/frmLijst.h"
+#include "picture/Photo.h"
+#include "platform/dao/Criterion.h"
+#include "platform/dao/Currency.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Twips.h"
+#include "shell/Categorie.h"
+#include "shell/TabStrip.h"
+#include "shell/frmBrosvelde.h"
+#include "shell/modBrosvelde.h"
+#include "support/ScriptedDesktop.h"
+#include "support/TestFolder.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using browse::frmLijst;
+using shell::Categorie;
+using testsupport::Row;
+using testsupport::ScriptedDesktop;
+using testsupport::TestFolder;
+
+Q_DECLARE_METATYPE(shell::Categorie)
+
+namespace {
+
+QString table(Categorie categorie)
+{
+    return QString(shell::categorieInfo(categorie).table);
+}
+
+int lastColumn(Categorie categorie)
+{
+    return shell::categorieInfo(categorie).lastColumn;
+}
+
+// A picture file as an item's photo column holds it.
+QByteArray bmpPhoto()
+{
+    QImage image(40, 60, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QPainter(&image).fillRect(10, 10, 20, 40, Qt::yellow);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// One row for every category in which the list windows differ.
+void addCategoryRows()
+{
+    QTest::addColumn<Categorie>("categorie");
+    for (const shell::CategorieInfo &info : shell::allCategorieInfo)
+        QTest::newRow(info.name.data()) << info.categorie;
+}
+
+struct OpenedItem
+{
+    Categorie categorie;
+    bool toevoegen;
+    dao::Recordset *rsLijst;
+    QString currentNummer;   // column 0 of the list's current row as the opener found it
+};
+
+} // namespace
+
+class TestFrmLijst : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opening_emptyCategory_data();
+    void opening_emptyCategory();
+    void opening_fillsEveryBoxOfTheCategory_data();
+    void opening_fillsEveryBoxOfTheCategory();
+    void opening_itemWithNullColumns();
+    void opening_unreadableTableReportsEachFailedStep();
+    void navigation_movesThePanel();
+    void grid_movesOfTheUserAndOfTheRecordsetAreOne();
+    void photo_shownOnRequestAndClearedByTheNextMove_data();
+    void photo_shownOnRequestAndClearedByTheNextMove();
+    void refresh_clearsTheFilterAndKeepsTheOrder();
+    void closing_showsTheTabStripAndReleasesTheWindow_data();
+    void closing_showsTheTabStripAndReleasesTheWindow();
+    void reopening_loadsFreshData();
+    void openingTwice_bringsTheSameWindowForward();
+    void mainWindow_opensTheListWindowOfTheCategory();
+    void change_withoutCurrentItemWarnsAndOpensNothing_data();
+    void change_withoutCurrentItemWarnsAndOpensNothing();
+    void addAndChange_openTheRecordWindowThenRefresh_data();
+    void addAndChange_openTheRecordWindowThenRefresh();
+
+private:
+    QString catalogue() const { return m_folder->catalogueFile(); }
+    void fill(Categorie categorie, const QList<Row> &rows);
+    void fillGenerated(Categorie categorie, int count, double photoShare = 0.0);
+    frmLijst *open(Categorie categorie);
+    QLineEdit *box(frmLijst *window, int column) const;
+    QString text(frmLijst *window, const char *name) const;
+    picture::Photo *foto3(frmLijst *window) const { return window->findChild<picture::Photo *>("Foto3"); }
+    QToolButton *button(frmLijst *window, const QString &name, int index = -1) const;
+    QTableView *grid(frmLijst *window) const { return window->findChild<QTableView *>("DataGrid1"); }
+    void deletePosted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ScriptedDesktop> m_desktop;
+    QList<bool> m_tabStripCalls;
+    QList<OpenedItem> m_opened;
+    std::function<void()> m_whileOpen;   // what the "record window" does while it is open
+};
+
+void TestFrmLijst::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+    m_desktop = std::make_unique<ScriptedDesktop>();
+    m_tabStripCalls.clear();
+    shell::setTabStripHandler([this](bool visible) { m_tabStripCalls << visible; }, [] { return false; });
+    m_opened.clear();
+    m_whileOpen = nullptr;
+    browse::setItemOpener([this](Categorie categorie, bool toevoegen, dao::Recordset &rs) {
+        QString nummer;
+        if (rs.currentIndex() >= 0)
+            nummer = rs.Fields(0).Text();
+        m_opened << OpenedItem{categorie, toevoegen, &rs, nummer};
+        if (m_whileOpen)
+            m_whileOpen();
+    });
+    shell::Verbinding().Open(catalogue());
+}
+
+void TestFrmLijst::cleanup()
+{
+    for (const shell::CategorieInfo &info : shell::allCategorieInfo) {
+        if (frmLijst *window = browse::listWindow(info.categorie))
+            window->close();
+    }
+    deletePosted();
+    browse::setItemOpener({});
+    shell::Verbinding().Close();
+    shell::setTabStripHandler({}, {});
+    m_desktop.reset();
+    m_folder.reset();
+}
+
+void TestFrmLijst::fill(Categorie categorie, const QList<Row> &rows)
+{
+    const QString error = testsupport::fillTable(catalogue(), table(categorie), rows);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestFrmLijst::fillGenerated(Categorie categorie, int count, double photoShare)
+{
+    testsupport::ItemOptions options;
+    options.count = count;
+    options.photoShare = photoShare;
+    options.photo = bmpPhoto();
+    fill(categorie, testsupport::generatedItems(table(categorie), options));
+}
+
+frmLijst *TestFrmLijst::open(Categorie categorie)
+{
+    browse::openListWindow(categorie);
+    frmLijst *window = browse::listWindow(categorie);
+    if (!window)
+        qFatal("no list window opened");
+    return window;
+}
+
+QLineEdit *TestFrmLijst::box(frmLijst *window, int column) const
+{
+    return window->findChild<QLineEdit *>(QStringLiteral("txtRecord(%1)").arg(column));
+}
+
+QString TestFrmLijst::text(frmLijst *window, const char *name) const
+{
+    QWidget *found = window->findChild<QWidget *>(QLatin1String(name));
+    if (auto *label = qobject_cast<QLabel *>(found))
+        return label->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(found))
+        return edit->text();
+    qFatal("no text control %s", name);
+    return {};
+}
+
+QToolButton *TestFrmLijst::button(frmLijst *window, const QString &name, int index) const
+{
+    const QString objectName = index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+    auto *found = window->findChild<QToolButton *>(objectName);
+    if (!found)
+        qFatal("no button %s", qPrintable(objectName));
+    return found;
+}
+
+// --- opening -------------------------------------------------------------
+
+void TestFrmLijst::opening_emptyCategory_data()
+{
+    addCategoryRows();
+}
+
+void TestFrmLijst::opening_emptyCategory()
+{
+    QFETCH(Categorie, categorie);
+    frmLijst *window = open(categorie);
+
+    QVERIFY(m_desktop->messages().isEmpty());
+    QCOMPARE(window->objectName(), QString(shell::categorieInfo(categorie).listWindow));
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window->geometry(), ui::twipsRect(0, 1200, 12000, 7335));
+    QCOMPARE(window->tabs()->currentIndex(), 1);
+    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("0"));
+    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("0"));
+    for (int column = 0; column <= lastColumn(categorie); ++column) {
+        if (column != 13)
+            QVERIFY2(box(window, column)->text().isEmpty(), qPrintable(QString::number(column)));
+    }
+
+    // Nothing moves: not the buttons, not the arrow keys in the grid.
+    window->tabs()->setCurrentIndex(0);
+    for (int index = 0; index < 4; ++index)
+        button(window, "cmdNavigeren", index)->click();
+    QTest::keyClick(grid(window), Qt::Key_Down);
+    QTest::keyClick(grid(window), Qt::Key_Up);
+    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("0"));
+    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("0"));
+    QCOMPARE(window->rsLijst()->currentIndex(), -1);
+    QVERIFY(m_desktop->messages().isEmpty());
+
+    // The photo button hides itself and the frame stays empty.
+    QToolButton *photoButton = button(window, "cmdFotoTonen");
+    QVERIFY(!photoButton->isHidden());
+    photoButton->click();
+    QVERIFY(photoButton->isHidden());
+    QVERIFY(foto3(window)->Picture().isNull());
+}
+
+void TestFrmLijst::opening_fillsEveryBoxOfTheCategory_data()
+{
+    addCategoryRows();
+}
+
+void TestFrmLijst::opening_fillsEveryBoxOfTheCategory()
+{
+    QFETCH(Categorie, categorie);
+    const bool extraColumns = lastColumn(categorie) == 18;
+    Row row{{"Nummer", "41"}, {"Titel", "De avonden"}, {"Auteur", "Gerard Reve"}, {"Genre", "Roman"},
+            {"Aantal", "2"}, {"Waardering", "4"}, {"Taal", "Nederlands"}, {"Jaar", "1947"},
+            {"Prijs", QVariant::fromValue(dao::Currency::fromUnits(125000))}, {"ISBN", "978-90-234"},
+            {"Doelgroep", "Volwassenen"}, {"Status", "Uitgeleend"}, {"InvoerDatum", "16/12/2026"},
+            {"Foto", bmpPhoto()}, {"Ontlener", "Jan Peeters"}, {"Rek", "R7"}, {"Aard", "Paperback"}};
+    if (extraColumns) {
+        row.insert("Bijlage", "Boekje");
+        row.insert("Case", "Jewel");
+    }
+    fill(categorie, {row, {{"Nummer", "42"}}});
+    frmLijst *window = open(categorie);
+
+    const QStringList expected = {"41", "De avonden", "Gerard Reve", "Roman", "2", "4", "Nederlands", "1947",
+                                  "12,5", "978-90-234", "Volwassenen", "Uitgeleend", "16/12/2026", QString(),
+                                  "Jan Peeters", "R7", "Paperback", "Boekje", "Jewel"};
+    for (int column = 0; column < expected.size(); ++column) {
+        const QString which = QStringLiteral("column %1").arg(column);
+        if (column == 13 || column > lastColumn(categorie)) {
+            QVERIFY2(!box(window, column), qPrintable(which));
+            continue;
+        }
+        QVERIFY2(box(window, column), qPrintable(which));
+        QCOMPARE(box(window, column)->text(), expected[column]);
+        QVERIFY(box(window, column)->isReadOnly());
+    }
+    // Video keeps its inlets out of sight, and fills the box all the same.
+    if (extraColumns)
+        QCOMPARE(box(window, 17)->isVisibleTo(window), categorie != Categorie::Video);
+    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("2"));
+    QVERIFY(foto3(window)->Picture().isNull());   // browsing shows no picture
+    QVERIFY(m_desktop->messages().isEmpty());
+}
+
+void TestFrmLijst::opening_itemWithNullColumns()
+{
+    fill(Categorie::Spellen, {{{"Nummer", "5"}}});
+    frmLijst *window = open(Categorie::Spellen);
+
+    QCOMPARE(box(window, 0)->text(), QStringLiteral("5"));
+    for (int column = 1; column <= 18; ++column) {
+        if (column != 13)
+            QVERIFY2(box(window, column)->text().isEmpty(), qPrintable(QString::number(column)));
+    }
+    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("1"));
+
+    button(window, "cmdFotoTonen")->click();
+    QVERIFY(button(window, "cmdFotoTonen")->isHidden());
+    QVERIFY(foto3(window)->Picture().isNull());
+    QVERIFY(m_desktop->messages().isEmpty());
+}
+
+void TestFrmLijst::opening_unreadableTableReportsEachFailedStep()
+{
+    QString error;
+    testsupport::selectRows(catalogue(), QStringLiteral("DROP TABLE tblDVD"), {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    frmLijst *window = open(Categorie::DVD);
+
+    // The record set does not open, and the refresh of the opening fails on it.
+    QCOMPARE(m_desktop->messages().size(), 2);
+    for (const ui::Message &message : m_desktop->messages()) {
+        QCOMPARE(message.title, QStringLiteral("Er is een fout opgetreden."));
+        QVERIFY(message.text.startsWith(QStringLiteral("Fout nummer : ")));
+    }
+    QVERIFY(window->isVisible());
+    QCOMPARE(grid(window)->model()->rowCount(), 0);
+    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("0"));
+    QCOMPARE(text(window, "lblMaxRecords"), QString());
+    QVERIFY(box(window, 0)->text().isEmpty());
+
+    // The moves and the photo view pass over the closed record set.
+    button(window, "cmdNavigeren", 2)->click();
+    button(window, "cmdFotoTonen")->click();
+    QVERIFY(foto3(window)->Picture().isNull());
+    QCOMPARE(m_desktop->messages().size(), 2);
+}
+
+// --- moves ---------------------------------------------------------------
+
+void TestFrmLijst::navigation_movesThePanel()
+{
+    fillGenerated(Categorie::Boeken, 5);
+    frmLijst *window = open(Categorie::Boeken);
+
+    struct Step { int index; const char *position; };
+    // Last, next past the end, previous, first, previous before the start.
+    const Step steps[] = {{3, "5"}, {2, "5"}, {1, "4"}, {0, "1"}, {1, "1"}, {2, "2"}};
+    for (const Step &step : steps) {
+        button(window, "cmdNavigeren", step.index)->click();
+        QCOMPARE(text(window, "txtHuidigeRecord"), QLatin1String(step.position));
+        QCOMPARE(box(window, 0)->text(), QLatin1String(step.position));   // numbers 1 to 5 in table order
+        QCOMPARE(grid(window)->currentIndex().row() + 1, QString(step.position).toInt());
+    }
+    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("5"));
+    QVERIFY(m_desktop->messages().isEmpty());
+}
+
+void TestFrmLijst::grid_movesOfTheUserAndOfTheRecordsetAreOne()
+{
+    fillGenerated(Categorie::CD, 8);
+    frmLijst *window = open(Categorie::CD);
+    window->tabs()->setCurrentIndex(0);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTableView *view = grid(window);
+    view->setFocus();
+
+    // Arrow keys: the record set and the panel end on the row the key moved to.
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(view->currentIndex().row(), 2);
+    QCOMPARE(window->rsLijst()->AbsolutePosition(), 3);
+    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("3"));
+    QCOMPARE(box(window, 0)->text(), QStringLiteral("3"));
+
+    // A click on a row.
+    const QModelIndex sixth = view->model()->index(5, 2);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(sixth).center());
+    QCOMPARE(window->rsLijst()->AbsolutePosition(), 6);
+    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("6"));
+    QCOMPARE(box(window, 1)->text(), window->rsLijst()->Fields(1).Text());
+
+    // A move of the record set moves the grid, and the grid keeps its column.
+    window->rsLijst()->MoveFirst();
+    QCOMPARE(view->currentIndex().row(), 0);
+    QCOMPARE(view->currentIndex().column(), 2);
+    window->rsLijst()->setSort(QStringLiteral("[Nummer] Desc"));
+    QCOMPARE(view->currentIndex().row(), window->rsLijst()->currentIndex());
+    QCOMPARE(view->model()->index(view->currentIndex().row(), 0).data().toString(), QStringLiteral("1"));
+    window->rsLijst()->setFilter(dao::Criterion::matches(QStringLiteral("Nummer"), QStringLiteral("nothing")));
+    QVERIFY(!view->currentIndex().isValid());
+    QVERIFY(m_desktop->messages().isEmpty());
+}
+
+void TestFrmLijst::photo_shownOnRequestAndClearedByTheNextMove_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::newRow("navigation button") << "navigation";
+    QTest::newRow("down arrow in the grid") << "down";
+    QTest::newRow("up arrow in the grid") << "up";
+    QTest::newRow("click in the grid") << "click";
+}
+
+void TestFrmLijst::photo_shownOnRequestAndClearedByTheNextMove()
+{
+    QFETCH(QString, move);
+    // Every second item has a photo: 2 and 4 do, 1 and 3 do not.
+    fillGenerated(Categorie::DVD, 4, 0.5);
+    frmLijst *window = open(Categorie::DVD);
+    QTableView *view = grid(window);
+    QCOMPARE(view->model()->index(0, 13).data().toString(), QString());
+    QCOMPARE(view->model()->index(1, 13).data().toString(), browse::RecordsetModel::photoText());
+
+    window->rsLijst()->setAbsolutePosition(2);
+    window->ToonRecord();
+    QToolButton *photoButton = button(window, "cmdFotoTonen");
+    photoButton->click();
+    QVERIFY(photoButton->isHidden());
+    QCOMPARE(foto3(window)->Picture().size(), QSize(40, 60));
+
+    window->tabs()->setCurrentIndex(0);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    int expectedRow = 0;
+    if (move == "navigation") {
+        button(window, "cmdNavigeren", 2)->click();
+        expectedRow = 2;
+    } else if (move == "down") {
+        QTest::keyClick(view, Qt::Key_Down);
+        expectedRow = 2;
+    } else if (move == "up") {
+        QTest::keyClick(view, Qt::Key_Up);
+        expectedRow = 0;
+    } else {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(3, 1)).center());
+        expectedRow = 3;
+    }
+    QVERIFY(foto3(window)->Picture().isNull());
+    QVERIFY(!photoButton->isHidden());
+    QCOMPARE(text(window, "txtHuidigeRecord"), QString::number(expectedRow + 1));
+    QCOMPARE(box(window, 0)->text(), QString::number(expectedRow + 1));
+}
+
+void TestFrmLijst::refresh_clearsTheFilterAndKeepsTheOrder()
+{
+    fillGenerated(Categorie::Video, 9, 1.0);
+    frmLijst *window = open(Categorie::Video);
+    dao::Recordset *rs = window->rsLijst();
+    rs->setSort(QStringLiteral("[Nummer] Desc"));
+    rs->setFilter(dao::Criterion::matches(QStringLiteral("Status"), QStringLiteral("Uitgeleend")));
+    QCOMPARE(grid(window)->model()->rowCount(), 1);   // item 7 only
+    button(window, "cmdNavigeren", 0)->click();
+    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("1"));
+    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(box(window, 0)->text(), QStringLiteral("7"));
+    button(window, "cmdFotoTonen")->click();
+    QVERIFY(!foto3(window)->Picture().isNull());
+
+    button(window, "cmdVernieuwen")->click();
+
+    QVERIFY(!rs->filter());
+    QCOMPARE(rs->Sort(), QStringLiteral("[Nummer] Desc"));
+    QCOMPARE(grid(window)->model()->rowCount(), 9);
+    QCOMPARE(grid(window)->currentIndex().row(), 0);
+    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("9"));
+    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(box(window, 0)->text(), QStringLiteral("9"));
+    // The refresh leaves the picture and the photo button as they were.
+    QVERIFY(!foto3(window)->Picture().isNull());
+    QVERIFY(button(window, "cmdFotoTonen")->isHidden());
+    QVERIFY(m_desktop->messages().isEmpty());
+}
+
+// --- closing and opening again ---------------------------------------------
+
+void TestFrmLijst::closing_showsTheTabStripAndReleasesTheWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close button") << "button";
+    QTest::newRow("Escape in the grid") << "grid";
+    QTest::newRow("Escape in a box of the panel") << "box";
+}
+
+void TestFrmLijst::closing_showsTheTabStripAndReleasesTheWindow()
+{
+    QFETCH(QString, how);
+    fillGenerated(Categorie::Software, 3);
+    QPointer<frmLijst> window = open(Categorie::Software);
+    QPointer<dao::Recordset> rs = window->rsLijst();
+
+    if (how == "button") {
+        button(window, "cmdSluiten")->click();
+    } else if (how == "grid") {
+        window->tabs()->setCurrentIndex(0);
+        QTest::keyClick(grid(window), Qt::Key_Escape);
+    } else {
+        QTest::keyClick(box(window, 1), Qt::Key_Escape);
+    }
+
+    QCOMPARE(m_tabStripCalls, QList<bool>{true});
+    QVERIFY(!browse::listWindow(Categorie::Software));
+    QVERIFY(!rs);   // released as the window unloads
+    deletePosted();
+    QVERIFY(!window);
+}
+
+void TestFrmLijst::reopening_loadsFreshData()
+{
+    fillGenerated(Categorie::Strips, 3, 1.0);
+    QPointer<frmLijst> first = open(Categorie::Strips);
+    button(first, "cmdNavigeren", 3)->click();
+    button(first, "cmdFotoTonen")->click();
+    first->tabs()->setCurrentIndex(2);
+    button(first, "cmdSluiten")->click();
+    deletePosted();
+    QVERIFY(!first);
+
+    fill(Categorie::Strips, {{{"Nummer", "4"}}});
+    frmLijst *second = open(Categorie::Strips);
+
+    QCOMPARE(second->tabs()->currentIndex(), 1);
+    QCOMPARE(text(second, "lblMaxRecords"), QStringLiteral("4"));
+    QCOMPARE(text(second, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(box(second, 0)->text(), QStringLiteral("1"));
+    QVERIFY(foto3(second)->Picture().isNull());
+    QVERIFY(!button(second, "cmdFotoTonen")->isHidden());
+}
+
+void TestFrmLijst::openingTwice_bringsTheSameWindowForward()
+{
+    fillGenerated(Categorie::Vinyl, 4, 1.0);
+    fillGenerated(Categorie::CD, 2);
+    frmLijst *window = open(Categorie::Vinyl);
+    dao::Recordset *rs = window->rsLijst();
+    button(window, "cmdNavigeren", 3)->click();
+    button(window, "cmdFotoTonen")->click();
+    window->tabs()->setCurrentIndex(0);
+
+    QCOMPARE(open(Categorie::Vinyl), window);
+    QCOMPARE(window->rsLijst(), rs);
+    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("4"));
+    QCOMPARE(window->tabs()->currentIndex(), 0);
+    QVERIFY(!foto3(window)->Picture().isNull());
+
+    // Another category has a window of its own beside it.
+    frmLijst *cd = open(Categorie::CD);
+    QVERIFY(cd != window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(text(cd, "lblMaxRecords"), QStringLiteral("2"));
+    QCOMPARE(QApplication::topLevelWidgets().count(QPointer<QWidget>(window).data()), 1);
+}
+
+void TestFrmLijst::mainWindow_opensTheListWindowOfTheCategory()
+{
+    fillGenerated(Categorie::Spellen, 2);
+    browse::installListWindows();
+    {
+        shell::frmBrosvelde mainWindow;
+        mainWindow.openCategory(Categorie::Spellen);
+        frmLijst *window = browse::listWindow(Categorie::Spellen);
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->objectName(), QStringLiteral("frmSpellen"));
+        QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("2"));
+    }
+    shell::frmBrosvelde::setCategoryOpener({});
+}
+
+// --- adding and changing ---------------------------------------------------
+
+void TestFrmLijst::change_withoutCurrentItemWarnsAndOpensNothing_data()
+{
+    QTest::addColumn<Categorie>("categorie");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Boeken") << Categorie::Boeken << false << "Er is geen boek aanwezig in de database.";
+    QTest::newRow("CD") << Categorie::CD << false << "Er is geen CD aanwezig in de database.";
+    QTest::newRow("Vinyl") << Categorie::Vinyl << false << "Er is geen plaat / tape aanwezig in de database.";
+    QTest::newRow("DVD") << Categorie::DVD << false << "Er is geen DVD aanwezig in de database.";
+    QTest::newRow("Video") << Categorie::Video << false << "Er is geen video / film aanwezig in de database.";
+    QTest::newRow("Software") << Categorie::Software << false << "Er is geen software aanwezig in de database.";
+    QTest::newRow("Spellen") << Categorie::Spellen << false << "Er is geen spel aanwezig in de database.";
+    QTest::newRow("Strips") << Categorie::Strips << false << "Er is geen stripverhaal aanwezig in de database.";
+    QTest::newRow("CD, a filter that leaves no row")
+        << Categorie::CD << true << "Er is geen CD aanwezig in de database.";
+}
+
+void TestFrmLijst::change_withoutCurrentItemWarnsAndOpensNothing()
+{
+    QFETCH(Categorie, categorie);
+    QFETCH(bool, filtered);
+    QFETCH(QString, message);
+    if (filtered)
+        fillGenerated(categorie, 3);
+    frmLijst *window = open(categorie);
+    if (filtered)
+        window->rsLijst()->setFilter(dao::Criterion::matches(QStringLiteral("Titel"), QStringLiteral("geen")));
+
+    button(window, "cmdWijzigen", 0)->click();
+
+    QCOMPARE(m_desktop->messages().size(), 1);
+    const ui::Message &shown = m_desktop->messages().first();
+    QCOMPARE(shown.text, message);
+    QCOMPARE(shown.icon, ui::Icon::Warning);
+    QCOMPARE(shown.buttons, ui::Buttons::Ok);
+    QVERIFY(shown.title.isEmpty());
+    QVERIFY(m_opened.isEmpty());
+    // Nothing else: the filter that the user set stays.
+    QCOMPARE(bool(window->rsLijst()->filter()), filtered);
+}
+
+void TestFrmLijst::addAndChange_openTheRecordWindowThenRefresh_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("toevoegen");
+    QTest::addColumn<int>("items");
+    QTest::newRow("add") << 1 << true << 3;
+    QTest::newRow("add to an empty category") << 1 << true << 0;
+    QTest::newRow("change") << 0 << false << 3;
+}
+
+void TestFrmLijst::addAndChange_openTheRecordWindowThenRefresh()
+{
+    QFETCH(int, index);
+    QFETCH(bool, toevoegen);
+    QFETCH(int, items);
+    fillGenerated(Categorie::Boeken, items);
+    frmLijst *window = open(Categorie::Boeken);
+    if (items > 0) {
+        button(window, "cmdNavigeren", 3)->click();
+        window->rsLijst()->setFilter(dao::Criterion::matches(QStringLiteral("Nummer"), QStringLiteral("3")));
+    }
+    // The record window saves an item while it is open; the list shows it after.
+    m_whileOpen = [this] { fill(Categorie::Boeken, {{{"Nummer", "100"}}}); };
+
+    button(window, "cmdWijzigen", index)->click();
+
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened[0].categorie, Categorie::Boeken);
+    QCOMPARE(m_opened[0].toevoegen, toevoegen);
+    QCOMPARE(m_opened[0].rsLijst, window->rsLijst());
+    QCOMPARE(m_opened[0].currentNummer, items > 0 ? QStringLiteral("3") : QString());
+    QVERIFY(!window->rsLijst()->filter());
+    QCOMPARE(text(window, "lblMaxRecords"), QString::number(items + 1));
+    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(box(window, 0)->text(), items > 0 ? QStringLiteral("1") : QStringLiteral("100"));
+    QVERIFY(m_desktop->messages().isEmpty());
+}
+
+QTEST_MAIN(TestFrmLijst)
+#include "tst_frmlijst.moc"
