@@ -1,0 +1,371 @@
+// Figures of the list window on one generated category.
+//
+// The program runs headless (the offscreen platform) on a program folder
+// laid out in a temporary directory, with tblBoeken filled as for the
+// data-access figures: 20,000 items unless --items=N says otherwise, one in
+// ten with a photo of 50 KB (--photo-kb=N for another size, to see that no
+// figure follows the photos' bytes). Beside a bare SQLite scan of the same
+// table in the same run it measures, each time until the window has painted
+// what the user is to see:
+//
+//   - opening the Boeken list window, until it is shown on its first row;
+//   - a step of the navigation buttons (next, or previous at the end);
+//   - a move of one row in the grid by the arrow key;
+//   - the refresh button, from a later row back to the first;
+//   - the growth of the program's memory with the window open and its grid
+//     shown, by the resident size and by the bytes malloc has handed out.
+//
+// Before the figures, a list window of an empty category is opened and
+// closed once, so that the fonts, the style and the button pictures that the
+// main window would already have loaded are not counted against the first
+// opening. The run ends with the table of each figure beside the bare scan and
+// its target; the targets are for reading, never a verdict. The program fails
+// only when an operation fails, a message is shown, or the window shows
+// another row than it should, so that a small run (--items=1000
+// --iterations=1) serves as a smoke test.
+
+#include "BenchSupport.h"
+
+#include "browse/ListWindows.h"
+#include "browse/frmLijst.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Desktop.h"
+#include "shell/Categorie.h"
+#include "shell/modBrosvelde.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSet>
+#include <QTabBar>
+#include <QTableView>
+
+#include <malloc.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace bench;
+using browse::frmLijst;
+using shell::Categorie;
+
+// ---------------------------------------------------------------------------
+// What the window has painted, and the messages it has shown.
+
+// Notes every widget that paints; the figures wait for the widgets that show
+// a change to have painted it.
+class PaintWatch : public QObject
+{
+public:
+    void clear() { m_painted.clear(); }
+    bool painted(const QWidget *widget) const { return m_painted.contains(widget); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted.insert(watched);
+        return false;
+    }
+
+private:
+    QSet<const QObject *> m_painted;
+};
+
+PaintWatch *paints = nullptr;
+QStringList shownMessages;
+
+// Runs the events until every widget given has painted since the watch was
+// last cleared.
+void waitForPaint(std::initializer_list<const QWidget *> widgets)
+{
+    for (int round = 0; round < 10000; ++round) {
+        bool all = true;
+        for (const QWidget *widget : widgets)
+            all = all && paints->painted(widget);
+        if (all)
+            return;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    throw WrongResult{"the window did not paint the change"};
+}
+
+void expectNoMessages()
+{
+    expect(shownMessages.isEmpty(), "a message was shown: " + shownMessages.join(QLatin1String(" / ")).toStdString());
+}
+
+// ---------------------------------------------------------------------------
+// The window and its controls.
+
+frmLijst *openWindow(Categorie categorie)
+{
+    browse::openListWindow(categorie);
+    frmLijst *window = browse::listWindow(categorie);
+    expect(window != nullptr, "no list window opened");
+    return window;
+}
+
+void closeWindow(Categorie categorie)
+{
+    if (frmLijst *window = browse::listWindow(categorie))
+        window->cmdSluiten_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    expect(browse::listWindow(categorie) == nullptr, "the list window did not close");
+}
+
+QWidget *control(frmLijst *window, const char *name, int index = -1)
+{
+    QWidget *widget = window->control(QString::fromLatin1(name), index);
+    expect(widget != nullptr, std::string("the window has no ") + name);
+    return widget;
+}
+
+QString text(frmLijst *window, const char *name, int index = -1)
+{
+    auto *box = qobject_cast<QLineEdit *>(control(window, name, index));
+    expect(box != nullptr, std::string(name) + " is no text box");
+    return box->text();
+}
+
+void click(frmLijst *window, const char *name, int index = -1)
+{
+    auto *button = qobject_cast<QAbstractButton *>(control(window, name, index));
+    expect(button != nullptr, std::string(name) + " is no button");
+    button->click();
+}
+
+// The window stands on that row (1-based): the position box says so, and
+// the panel shows its number (item numbers are the table's rows in order).
+void expectOnRow(frmLijst *window, int row)
+{
+    const QString position = text(window, "txtHuidigeRecord");
+    expect(position == QString::number(row),
+           "the position box shows " + position.toStdString() + ", not " + std::to_string(row));
+    const QString nummer = text(window, "txtRecord", 0);
+    expect(nummer == QString::number(row),
+           "the panel shows item " + nummer.toStdString() + ", not " + std::to_string(row));
+}
+
+// The window opened and painted on its first row, the " Formulier" tab
+// current.
+frmLijst *openShown()
+{
+    paints->clear();
+    frmLijst *window = openWindow(Categorie::Boeken);
+    waitForPaint({window, control(window, "txtHuidigeRecord"), control(window, "txtRecord", 0)});
+    return window;
+}
+
+void expectOpened(frmLijst *window)
+{
+    expectOnRow(window, 1);
+    expect(window->rsLijst() && window->rsLijst()->RecordCount() == g->items,
+           "the list does not hold every item");
+    expect(window->tabs()->currentIndex() == 1, "the window did not open on its panel");
+    expectNoMessages();
+}
+
+// ---------------------------------------------------------------------------
+// The benchmarks.
+
+void openListWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        frmLijst *window = openShown();
+        state.PauseTiming();
+        expectOpened(window);
+        closeWindow(Categorie::Boeken);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(g->items);
+}
+
+// The memory the open window adds to the program: before opening, and once
+// it is shown with its grid painted as well.
+void listWindowMemory(benchmark::State &state)
+{
+    double rss = 0, heap = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        const double rssBefore = residentMiB();
+        const double heapBefore = heapInUseMiB();
+        state.ResumeTiming();
+
+        frmLijst *window = openShown();
+
+        state.PauseTiming();
+        expectOpened(window);
+        auto *grid = qobject_cast<QTableView *>(control(window, "DataGrid1"));
+        expect(grid != nullptr, "DataGrid1 is no table view");
+        paints->clear();
+        window->tabs()->setCurrentIndex(0);
+        waitForPaint({grid->viewport()});
+        malloc_trim(0);
+        rss = residentMiB() - rssBefore;
+        heap = heapInUseMiB() - heapBefore;
+        closeWindow(Categorie::Boeken);
+        state.ResumeTiming();
+    }
+    state.counters["rss_mb"] = rss;
+    state.counters["heap_mb"] = heap;
+    state.counters["photos_mb"] = double(g->photoBytes) / MiB;
+}
+
+// Next, and previous once the last row is reached: each step until the
+// position and the panel have painted the new row.
+void navigationStep(benchmark::State &state)
+{
+    frmLijst *window = openShown();
+    const QWidget *position = control(window, "txtHuidigeRecord");
+    const QWidget *nummer = control(window, "txtRecord", 0);
+    int row = 1;
+    int direction = 1;
+    for (auto _ : state) {
+        if (row + direction < 1 || row + direction > g->items)
+            direction = -direction;
+        paints->clear();
+        click(window, "cmdNavigeren", direction > 0 ? 2 : 1);
+        waitForPaint({position, nummer});
+        state.PauseTiming();
+        row += direction;
+        expectOnRow(window, row);
+        state.ResumeTiming();
+    }
+    expectNoMessages();
+    closeWindow(Categorie::Boeken);
+}
+
+// The down arrow in the grid (up once the last row is reached): each move
+// until the grid and the position have painted it.
+void gridMove(benchmark::State &state)
+{
+    frmLijst *window = openShown();
+    auto *grid = qobject_cast<QTableView *>(control(window, "DataGrid1"));
+    expect(grid != nullptr, "DataGrid1 is no table view");
+    const QWidget *position = control(window, "txtHuidigeRecord");
+    paints->clear();
+    window->tabs()->setCurrentIndex(0);
+    waitForPaint({grid->viewport()});
+    grid->setFocus();
+    int row = 1;
+    int direction = 1;
+    for (auto _ : state) {
+        if (row + direction < 1 || row + direction > g->items)
+            direction = -direction;
+        const int key = direction > 0 ? Qt::Key_Down : Qt::Key_Up;
+        paints->clear();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(grid, &press);
+        QApplication::sendEvent(grid, &release);
+        waitForPaint({grid->viewport(), position});
+        state.PauseTiming();
+        row += direction;
+        expectOnRow(window, row);
+        expect(grid->currentIndex().row() == row - 1, "the grid's current row is not the window's");
+        state.ResumeTiming();
+    }
+    expectNoMessages();
+    closeWindow(Categorie::Boeken);
+}
+
+// The refresh button from a later row: until the first row has painted.
+void refresh(benchmark::State &state)
+{
+    frmLijst *window = openShown();
+    const QWidget *position = control(window, "txtHuidigeRecord");
+    const QWidget *nummer = control(window, "txtRecord", 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        paints->clear();
+        click(window, "cmdNavigeren", 3);
+        waitForPaint({position, nummer});
+        expectOnRow(window, g->items);
+        paints->clear();
+        state.ResumeTiming();
+
+        click(window, "cmdVernieuwen");
+        waitForPaint({position, nummer});
+
+        state.PauseTiming();
+        expectOpened(window);
+        state.ResumeTiming();
+    }
+    closeWindow(Categorie::Boeken);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::optional<Options> options = takeOptions(argc, argv);
+    if (!options)
+        return 2;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
+    // Another output form than the console's: no closing table.
+    const bool otherFormat = hasOtherFormat(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+
+    // A message box would wait for an answer no one gives: every message is
+    // noted instead, and fails the figure it came up in.
+    ui::DesktopHandlers desktop;
+    desktop.message = [](const ui::Message &message) {
+        shownMessages << message.text;
+        return message.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
+    };
+    ui::setDesktopHandlers(desktop);
+    PaintWatch watch;
+    paints = &watch;
+    app.installEventFilter(&watch);
+
+    Catalogue catalogue;
+    g = &catalogue;
+    try {
+        const QString error = fillCatalogue(options->items, options->photoKb * 1024, shell::Verbinding());
+        if (!error.isEmpty()) {
+            std::cerr << "bench_listwindow: " << error.toStdString() << '\n';
+            return 1;
+        }
+        openWindow(Categorie::CD);
+        closeWindow(Categorie::CD);
+        if (!shownMessages.isEmpty()) {
+            std::cerr << "bench_listwindow: a message was shown: "
+                      << shownMessages.join(QLatin1String(" / ")).toStdString() << '\n';
+            return 1;
+        }
+    } catch (const dao::DaoError &error) {
+        std::cerr << "bench_listwindow: " << error.Number() << ' ' << error.what() << '\n';
+        return 1;
+    } catch (const WrongResult &wrong) {
+        std::cerr << "bench_listwindow: " << wrong.text << '\n';
+        return 1;
+    }
+    printCatalogue("bench_listwindow");
+
+    // The memory figure first, while the heap holds nothing of the others.
+    add(*options, "BM_ListWindowMemory", listWindowMemory, 1, {Target::None, 0, 40});
+    add(*options, BareScanName, bareScan, 10);
+    add(*options, "BM_OpenListWindow", openListWindow, 10, {Target::Milliseconds, 200});
+    add(*options, "BM_NavigationStep", navigationStep, 200, {Target::Milliseconds, 5});
+    add(*options, "BM_GridMove", gridMove, 200, {Target::Milliseconds, 5});
+    add(*options, "BM_Refresh", refresh, 10, {Target::Milliseconds, 150});
+
+    const int result = runBenchmarks(otherFormat);
+    ui::setDesktopHandlers({});
+    shell::Verbinding().Close();
+    return result;
+}
