@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/Categorie.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace dao {
+class Recordset;
+}
+
+namespace edit {
+
+class frmRecord;
+
+// What a category's record window keeps from one opening to the next: the
+// mode, the number of the item being changed, and the record set through
+// which the last opening wrote. One per category, made at the category's
+// first opening and kept until the program ends; the window itself is made
+// afresh for every opening.
+struct RecordWindow
+{
+    explicit RecordWindow(shell::Categorie c) : categorie(c) {}
+
+    const shell::Categorie categorie;
+    bool Toevoegen = true;   // true: add an item; false: change OudNummer
+    QString OudNummer;       // Nummer of the list's current item
+    std::unique_ptr<dao::Recordset> rsItem;
+};
+
+// The category's record window object, made at its first use.
+RecordWindow &recordWindow(shell::Categorie categorie);
+
+// Opens the category's record window to add an item (toevoegen) or to change
+// the list's current item, and returns when it has closed. Every step passes
+// over its own error and the next one runs. To change, the window is loaded
+// first, then the current item of rsLijst is copied into it (the stars of its
+// rating, the lock of a lent or missing item, its entry date, Video's hidden
+// inlets); then the window is shown modally. Without a current item nothing
+// is changed and no window opens.
+void openItem(shell::Categorie categorie, bool toevoegen, dao::Recordset &rsLijst);
+
+// The copy of the list's current item into a loaded window, as openItem does
+// it in change mode.
+void fillFromList(frmRecord &window, dao::Recordset &rsLijst);
+
+// Makes openItem the way the list windows open an item.
+void installRecordWindows();
+
+} // namespace edit

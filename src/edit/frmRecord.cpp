@@ -1,0 +1,1042 @@
+#include "frmRecord.h"
+
+#include "LijstBestand.h"
+#include "OpenItem.h"
+#include "RecordWindowTable.h"
+
+#include "picture/Photo.h"
+#include "platform/dao/Connection.h"
+#include "platform/dao/Criterion.h"
+#include "platform/dao/Currency.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Twips.h"
+#include "shell/ButtonIcons.h"
+#include "shell/Counters.h"
+#include "shell/ErrorRules.h"
+#include "shell/Pictures.h"
+#include "shell/modBrosvelde.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QTimer>
+#include <QToolButton>
+#include <QValidator>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <optional>
+
+namespace edit {
+
+namespace {
+
+using shell::loadStep;
+using shell::passOver;
+
+// The window's place and size, in twips.
+constexpr int WindowLeft = 0;
+constexpr int WindowTop = 1200;
+constexpr int WindowWidth = 12000;
+constexpr int WindowHeight = 7335;
+
+constexpr int InputHeight = 360;
+constexpr int CaptionHeight = 285;
+constexpr int FotoHeight = 2295;
+constexpr int ButtonSize = 615;
+constexpr int LinkRowHeight = 360;
+
+const QString Aanwezig = QStringLiteral("Aanwezig");
+const QString NoTarget = QStringLiteral(" - - - - -");
+
+const QColor windowGrey(0xE0, 0xE0, 0xE0);
+const QColor inputYellow(0xFF, 0xFF, 0xC0);
+const QColor inputBlue(0x00, 0x00, 0x80);
+const QColor hintRed(0xC0, 0x00, 0x00);
+const QColor panelGrey(0xC0, 0xC0, 0xC0);
+const QColor linkBlue(0x00, 0x00, 0xFF);
+
+QFont arial(double points, bool bold = false, bool underline = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setColours(QWidget *widget, const QColor &base, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// The longest text the user may type into a box. A longer text that the
+// program puts there (an item stored before) stays whole and can be
+// shortened; only typing beyond the limit is refused.
+class TypingLimit : public QValidator
+{
+public:
+    TypingLimit(QLineEdit *box, int maxLength) : QValidator(box), m_maxLength(maxLength)
+    {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_lastLength = text.size(); });
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        return input.size() <= m_maxLength || input.size() <= m_lastLength ? Acceptable : Invalid;
+    }
+
+private:
+    int m_maxLength;
+    qsizetype m_lastLength = 0;
+};
+
+QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int maxLength)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setFont(arial(9.75));
+    setColours(box, inputYellow, inputBlue);
+    if (maxLength > 0)
+        box->setValidator(new TypingLimit(box, maxLength));
+    ui::placeTwips(box, left, top, width, InputHeight);
+    return box;
+}
+
+QLineEdit *hiddenBox(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setFont(arial(9.75));
+    ui::placeTwips(box, left, top, width, height);
+    box->setVisible(false);
+    return box;
+}
+
+// An editable drop-down: the user chooses an entry or types any text. It
+// neither completes nor adds what is typed, so the save stores the text as
+// it stands.
+QComboBox *listBox(QWidget *parent, const char *name, int left, int top, int width, const QString &designText)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    list->setFont(arial(9.75));
+    setColours(list, inputYellow, inputBlue);
+    setColours(list->lineEdit(), inputYellow, inputBlue);
+    list->setEditText(designText);
+    ui::placeTwips(list, left, top, width, InputHeight);
+    return list;
+}
+
+// Tells a choice from a drop-down's list (from its popup, or by the arrow
+// keys) from the Return key in its edit box, which the drop-down takes as
+// choosing the entry typed: only the first is the user's choice.
+class ChoiceWatch : public QObject
+{
+public:
+    explicit ChoiceWatch(QComboBox *list) : QObject(list) { list->lineEdit()->installEventFilter(this); }
+    bool byReturnKey() const { return m_returnKey; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_returnKey = true;
+                QTimer::singleShot(0, this, [this] { m_returnKey = false; });
+            }
+        }
+        return false;
+    }
+
+private:
+    bool m_returnKey = false;
+};
+
+// Runs click on each choice from the list, and on nothing else.
+template <typename Click>
+void onChoice(QComboBox *list, QObject *receiver, Click click)
+{
+    auto *watch = new ChoiceWatch(list);
+    QObject::connect(list, &QComboBox::activated, receiver, [watch, click] {
+        if (!watch->byReturnKey())
+            click();
+    });
+}
+
+QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width,
+                Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(arial(9.75));
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    ui::placeTwips(label, left, top, width, CaptionHeight);
+    return label;
+}
+
+QLabel *hint(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(arial(9.75, true));
+    setTextColour(label, hintRed);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::placeTwips(label, left, top, width, height);
+    return label;
+}
+
+QLabel *valueLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
+                   int height)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(arial(9.75));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui::placeTwips(label, left, top, width, height);
+    return label;
+}
+
+// A label sized to its text, with its top left corner in place.
+void placeSizedToText(QLabel *label, int left, int top)
+{
+    label->adjustSize();
+    label->move(ui::twipsToPixels(left), ui::twipsToPixels(top));
+}
+
+QFrame *panel(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *frame = new QFrame(parent);
+    frame->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 8px;").arg(panelGrey.name()));
+    ui::placeTwips(frame, left, top, width, height);
+    return frame;
+}
+
+// --- pictures ---------------------------------------------------------------
+
+using Drawing = std::function<void(QPainter &, qreal size)>;
+
+QIcon drawn(const Drawing &draw)
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, size);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QIcon themed(const char *name, const Drawing &fallback)
+{
+    const QIcon fromTheme = QIcon::fromTheme(QLatin1String(name));
+    return fromTheme.isNull() ? drawn(fallback) : fromTheme;
+}
+
+QPainterPath starPath(const QRectF &area)
+{
+    QPainterPath path;
+    const QPointF centre = area.center();
+    const qreal outer = area.width() / 2;
+    const qreal inner = outer * 0.45;
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = i % 2 == 0 ? outer : inner;
+        const qreal angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QPixmap starPicture(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x80, 0x60, 0x00), 1));
+    painter.setBrush(QColor(0xFF, 0xD0, 0x00));
+    painter.drawPath(starPath(QRectF(0.5, 0.5, size - 1, size - 1)));
+    return pixmap;
+}
+
+// An eraser over a line.
+void drawEraser(QPainter &painter, qreal s)
+{
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 16));
+    painter.drawLine(QPointF(s * 0.1, s * 0.88), QPointF(s * 0.9, s * 0.88));
+    painter.translate(s * 0.5, s * 0.5);
+    painter.rotate(-35);
+    painter.setBrush(QColor(0xE0, 0x50, 0x70));
+    painter.drawRect(QRectF(-s * 0.38, -s * 0.16, s * 0.4, s * 0.32));
+    painter.setBrush(QColor(0x50, 0x70, 0xD0));
+    painter.drawRect(QRectF(s * 0.02, -s * 0.16, s * 0.36, s * 0.32));
+}
+
+// A sheet with lines and a pencil.
+void drawList(QPainter &painter, qreal s)
+{
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 16));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(s * 0.12, s * 0.08, s * 0.56, s * 0.8));
+    for (int i = 0; i < 4; ++i)
+        painter.drawLine(QPointF(s * 0.2, s * (0.24 + i * 0.15)), QPointF(s * 0.58, s * (0.24 + i * 0.15)));
+    painter.setPen(QPen(QColor(0xC0, 0x80, 0x00), s / 8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(s * 0.5, s * 0.86), QPointF(s * 0.9, s * 0.36));
+}
+
+// Two arrows round a circle.
+void drawRefresh(QPainter &painter, qreal s)
+{
+    painter.setPen(QPen(QColor(0x20, 0x80, 0x30), s / 9, Qt::SolidLine, Qt::RoundCap));
+    const QRectF circle(s * 0.18, s * 0.18, s * 0.64, s * 0.64);
+    painter.drawArc(circle, 30 * 16, 150 * 16);
+    painter.drawArc(circle, 210 * 16, 150 * 16);
+    painter.setBrush(QColor(0x20, 0x80, 0x30));
+    painter.setPen(Qt::NoPen);
+    QPainterPath head;
+    head.moveTo(s * 0.78, s * 0.16);
+    head.lineTo(s * 0.86, s * 0.42);
+    head.lineTo(s * 0.6, s * 0.36);
+    head.closeSubpath();
+    painter.drawPath(head);
+    painter.translate(s, s);
+    painter.rotate(180);
+    painter.drawPath(head);
+}
+
+// A picture with an arrow out of it.
+void drawPictureOut(QPainter &painter, qreal s)
+{
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 16));
+    painter.setBrush(QColor(0xA0, 0xD0, 0xF0));
+    painter.drawRect(QRectF(s * 0.08, s * 0.3, s * 0.6, s * 0.5));
+    painter.setPen(QPen(QColor(0x20, 0x40, 0xA0), s / 9, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(s * 0.45, s * 0.55), QPointF(s * 0.88, s * 0.14));
+    painter.drawLine(QPointF(s * 0.88, s * 0.14), QPointF(s * 0.66, s * 0.14));
+    painter.drawLine(QPointF(s * 0.88, s * 0.14), QPointF(s * 0.88, s * 0.36));
+}
+
+QToolButton *pictureButton(QWidget *parent, const char *name, const QIcon &icon, const QString &toolTip, int left,
+                           int top)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(icon);
+    button->setToolTip(toolTip);
+    ui::placeTwips(button, left, top, ButtonSize, ButtonSize);
+    button->setIconSize(button->size() * 2 / 3);
+    return button;
+}
+
+// --- values -------------------------------------------------------------------
+
+// The number of stars a rating shows: the text read as a number the way
+// the locale writes one, to the nearest whole number (a half to the even
+// one), 0 to 5; none for a text that is no number.
+int starsOfRating(const QString &text)
+{
+    bool isNumber = false;
+    const double value = QLocale().toDouble(text, &isNumber);
+    if (!isNumber)
+        return 0;
+    const double rating = std::nearbyint(value);
+    return rating < 0 ? 0 : rating > 5 ? 5 : int(rating);
+}
+
+dao::DaoError closedRecordset()
+{
+    return dao::DaoError(dao::ErrorNumber::ConnectionClosed,
+                         QStringLiteral("De bewerking is niet toegestaan als het object gesloten is."));
+}
+
+dao::DaoError overflow()
+{
+    return dao::DaoError(dao::ErrorNumber::Overflow, QStringLiteral("Overloop."));
+}
+
+// The number after an item number, for a category whose numbering ends at
+// 32767 or for one without an end.
+qint64 numberAfter(qint64 number, bool sixteenBit)
+{
+    if (sixteenBit && number >= std::numeric_limits<qint16>::max())
+        throw overflow();
+    return number + 1;
+}
+
+// The category's counter as the settings row holds it now; nothing when it
+// has no value or the counters were never read. A settings row that is
+// missing raises the no-current-record error.
+std::optional<qint64> storedCounter(shell::Categorie categorie)
+{
+    const std::optional<qint64> counter = shell::LaatsteNummer(categorie);
+    if (!counter && shell::countersPublished()) {
+        dao::Recordset settings;
+        settings.setCursorLocation(dao::CursorLocation::Server);
+        settings.Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1),
+                      shell::Verbinding(), dao::CursorType::Static, dao::LockType::ReadOnly);
+        settings.Fields(shell::categorieInfo(categorie).counterPosition).Value();
+    }
+    return counter;
+}
+
+QString photoNotStoredMessage(const QString &file)
+{
+    return QStringLiteral("De gekozen foto werd niet opgeslagen.") + QStringLiteral("\n")
+        + QStringLiteral("Het bestand %1 kon niet gelezen worden, of is te groot (32 MB of meer).").arg(file);
+}
+
+} // namespace
+
+// --- the price box ------------------------------------------------------------
+
+PriceBox::PriceBox(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_showing)
+            return;
+        m_amount = text;
+        if (!hasFocus())
+            display(displayed(m_amount));
+    });
+}
+
+void PriceBox::setAmountText(const QString &text)
+{
+    m_amount = text;
+    display(hasFocus() ? text : displayed(text));
+}
+
+QString PriceBox::displayed(const QString &amount)
+{
+    if (amount.isEmpty())
+        return amount;
+    std::optional<dao::Currency> value;
+    try {
+        value = dao::Currency::parse(amount);
+    } catch (const dao::DaoError &) {
+        return amount;   // too large for an amount: shown as typed
+    }
+    if (!value)
+        return amount;
+    const QLocale locale;
+    const qint64 units = value->units();
+    const bool negative = units < 0;
+    // Whole hundredths, a half away from zero.
+    const qint64 hundredths = ((negative ? -units : units) + 50) / 100;
+    const QString text = locale.toString(hundredths / 100) + locale.decimalPoint()
+        + QString::number(hundredths % 100).rightJustified(2, QLatin1Char('0'));
+    return negative && hundredths != 0 ? QStringLiteral("(") + text + QStringLiteral(")") : text;
+}
+
+void PriceBox::focusInEvent(QFocusEvent *event)
+{
+    display(m_amount);
+    QLineEdit::focusInEvent(event);
+}
+
+void PriceBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    display(displayed(m_amount));
+}
+
+void PriceBox::display(const QString &text)
+{
+    m_showing = true;
+    setText(text);
+    m_showing = false;
+}
+
+// --- the window ---------------------------------------------------------------
+
+frmRecord::frmRecord(RecordWindow &recordWindow, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , m_object(recordWindow)
+    , m_info(recordWindowInfo(recordWindow.categorie))
+{
+    setObjectName(m_info.window);
+    setModal(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, windowGrey);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    buildControls();
+    setFixedSize(ui::twipsRect(WindowLeft, WindowTop, WindowWidth, WindowHeight).size());
+}
+
+frmRecord::~frmRecord() = default;
+
+shell::Categorie frmRecord::categorie() const
+{
+    return m_object.categorie;
+}
+
+void frmRecord::buildControls()
+{
+    const RecordWindowInfo &k = m_info;
+    const bool hasInlets = k.inlets != Inlets::None;
+
+    // A thin frame round the whole window, under everything else.
+    auto *imgOstrawe = new QFrame(this);
+    imgOstrawe->setObjectName(QStringLiteral("imgOstrawe"));
+    imgOstrawe->setFrameStyle(QFrame::Box | QFrame::Plain);
+    imgOstrawe->setLineWidth(1);
+    imgOstrawe->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui::placeTwips(imgOstrawe, 0, 0, WindowWidth, WindowHeight);
+
+    auto *required = new QLabel(QStringLiteral("Vakken met een * zijn verplicht in te vullen."), this);
+    required->setFont(arial(11.25, true, true));
+    setTextColour(required, hintRed);
+    ui::placeTwips(required, 240, 120, 6000, 300);
+    for (int top : {585, 1080}) {
+        auto *star = new QLabel(QStringLiteral("*"), this);
+        star->setFont(arial(20.25, true));
+        setTextColour(star, hintRed);
+        star->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui::placeTwips(star, 1920, top, 240, 480);
+    }
+
+    // The inputs, column by column.
+    m_c.msdNummer = hiddenBox(this, "msdNummer", 2760, 8160, 495, 360);
+    caption(this, QStringLiteral("Titel :"), 240, 650, 1680);
+    m_c.txtTitel = textBox(this, "txtTitel", 2160, 585, 5415, 50);
+    caption(this, k.auteurCaption, 240, 1125, 1680);
+    m_c.txtAuteur = textBox(this, "txtAuteur", 2160, 1080, 5415, k.auteurMaxLength);
+    caption(this, QStringLiteral("Genre :"), 240, 1600, 1680);
+    m_c.cboGenre = listBox(this, "cboGenre", 2160, 1560, k.genreWidth, k.genreDefault);
+    m_c.lblAard = hint(this, "lblAard", QStringLiteral("kies uit de lijsten d.m.v. de pijltjes"), k.genreHintLeft,
+                       1605, 3500, 285);
+    caption(this, k.aantalCaption, 240, 2085, 1680);
+    m_c.cboAantal = listBox(this, "cboAantal", 2160, 2040, k.aantalWidth, QStringLiteral("1"));
+    caption(this, QStringLiteral("Geplaatst in REK nummer :"), 4320, 2085, 2400);
+    m_c.cboRek = listBox(this, "cboRek", 6840, 2040, 735, QStringLiteral("1"));
+    caption(this, QStringLiteral("Waardering :"), 240, 2550, 1680);
+    m_c.cboWaardering = listBox(this, "cboWaardering", 2160, 2520, k.waarderingWidth, QStringLiteral("1"));
+
+    auto *starFrame = new QWidget(this);
+    starFrame->setObjectName(QStringLiteral("fraSterren"));
+    ui::placeTwips(starFrame, k.starFrameLeft, 2580, k.starFrameWidth, 255);
+    const QPixmap star = starPicture(ui::twipsToPixels(240));
+    for (int i = 0; i < 5; ++i) {
+        auto *picture = new QLabel(starFrame);
+        picture->setObjectName(QStringLiteral("imgSter(%1)").arg(i));
+        picture->setPixmap(star);
+        ui::placeTwips(picture, i * 240, 0, 240, 240);
+        m_c.imgSter[i] = picture;
+    }
+
+    // Right-aligned up to the list, wide enough for its text in this font.
+    caption(this, QStringLiteral("Jaar uitgave :"), 5280, 2550, 1260, Qt::AlignRight);
+    m_c.cboJaar = listBox(this, "cboJaar", 6600, 2520, 975, QString());
+    caption(this, QStringLiteral("Taal :"), 240, k.taalCaptionTop, 1680);
+    m_c.cboTaal = listBox(this, "cboTaal", 2160, 3000, 1695, k.taalDefault);
+    if (hasInlets) {
+        m_c.txtBijlage = caption(this, QStringLiteral("Bijlagen (inlets) :"), 5040, 3050, 1500);
+        m_c.txtBijlage->setObjectName(QStringLiteral("txtBijlage"));
+        m_c.cboBijlage = listBox(this, "cboBijlage", 6600, 3000, 975, QStringLiteral("Neen"));
+        if (k.inlets == Inlets::Hidden) {
+            m_c.txtBijlage->setVisible(false);
+            m_c.cboBijlage->setVisible(false);
+        }
+    }
+    caption(this, QStringLiteral("Aard :"), 240, k.aardCaptionTop, 1680);
+    m_c.cboAard = listBox(this, "cboAard", 2160, 3480, 1695, k.aardDefault);
+    if (k.hasCase) {
+        caption(this, QStringLiteral("Type case :"), 4755, 3520, 1065, Qt::AlignRight);
+        m_c.cboCase = listBox(this, "cboCase", 5880, 3480, 1695, k.caseDefault);
+    }
+
+    caption(this, QStringLiteral("Prijs :"), 240, 4000, 1680);
+    m_c.txtPrijs = new PriceBox(this);
+    m_c.txtPrijs->setObjectName(QStringLiteral("txtPrijs"));
+    m_c.txtPrijs->setFont(arial(9.75));
+    m_c.txtPrijs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setColours(m_c.txtPrijs, inputYellow, inputBlue);
+    ui::placeTwips(m_c.txtPrijs, 2160, 3960, 975, InputHeight);
+    auto *txtMunt = new QLineEdit(QStringLiteral("\u20AC"), this);
+    txtMunt->setObjectName(QStringLiteral("txtMunt"));
+    txtMunt->setReadOnly(true);
+    txtMunt->setFrame(false);
+    txtMunt->setFocusPolicy(Qt::NoFocus);
+    txtMunt->setFont(arial(9.75));
+    setColours(txtMunt, windowGrey, Qt::black);
+    ui::placeTwips(txtMunt, 3240, 4035, 375, 285);
+    m_c.lblPrijs = hint(this, "lblPrijs",
+                        QStringLiteral("een komma gebruiken voor de decimale prijzen - bijv. 12,34"), 3720, 3885,
+                        3015, 495);
+
+    caption(this, k.isbnCaption, 240, 4500, 1680);
+    m_c.txtISBN = textBox(this, "txtISBN", 2160, 4440, k.isbnWidth, k.isbnMaxLength);
+    if (k.isbnInMinutes)
+        caption(this, QStringLiteral("minuten"), 3240, 4500, 1000);
+    caption(this, QStringLiteral("Doelgroep :"), 240, 4950, 1680);
+    m_c.cboDoelgroep = listBox(this, "cboDoelgroep", 2160, 4920, 1695, NoTarget);
+    caption(this, QStringLiteral("Status :"), 240, 5450, 1680);
+    m_c.cboStatus = listBox(this, "cboStatus", 2160, 5400, 1695, Aanwezig);
+    m_c.lblUitgeleend = valueLabel(this, "lblUitgeleend", QStringLiteral("aan :"), 3960, 5460, 495, 255);
+    m_c.lblUitgeleend->setVisible(false);
+    m_c.txtUitgeleend = textBox(this, "txtUitgeleend", 4440, 5400, 1695, 15);
+    m_c.txtUitgeleend->setVisible(false);
+    m_c.lblStatus = new QLabel(k.lentNotice, this);
+    m_c.lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    m_c.lblStatus->setFont(arial(9.75, true));
+    setTextColour(m_c.lblStatus, hintRed);
+    placeSizedToText(m_c.lblStatus, 2160, 5880);
+    m_c.lblStatus->setVisible(false);
+
+    m_c.txtDatum = hiddenBox(this, "txtDatum", 3360, 8160, 1815, 360);
+    m_c.txtDatum->setValidator(new TypingLimit(m_c.txtDatum, 50));
+    setColours(m_c.txtDatum, Qt::white, Qt::black);
+    m_c.txtAantal = hiddenBox(this, "txtAantal", 2160, 8160, 495, 375);
+    m_c.txtAantal->setText(QStringLiteral("0"));
+
+    // The photo, its buttons and the sites that may have a cover.
+    caption(this, QStringLiteral("Foto (cover) :"), 8160, 240, 2000);
+    m_c.Foto1 = new picture::Photo(this);
+    m_c.Foto1->setObjectName(QStringLiteral("Foto1"));
+    ui::placeTwips(m_c.Foto1, 8160, 600, k.fotoWidth, FotoHeight);
+    panel(this, k.fotoPanelLeft, 3075, 1575, 855);
+    m_c.cmdOpslaanFoto = pictureButton(this, "cmdOpslaanFoto", themed("document-save-as", drawPictureOut),
+                                       QStringLiteral("OPSLAAN VAN DE FOTO"), k.opslaanFotoLeft, 3195);
+    m_c.cmdInvoegenFoto = pictureButton(this, "cmdInvoegenFoto", shell::pictureButtonIcon(),
+                                        QStringLiteral("FOTO ZOEKEN"), k.invoegenFotoLeft, 3195);
+    caption(this, QStringLiteral("probeer een foto te vinden op :"), 8160, 4080, 3600);
+    for (int row = 0; row < k.linkCount; ++row) {
+        const RecordLink &link = k.links[row];
+        auto *label = new QLabel(linkAddress(link.site), this);
+        label->setObjectName(link.label);
+        label->setFont(arial(11.25, true, true));
+        setTextColour(label, linkBlue);
+        ui::placeTwips(label, 8160, 4440 + row * LinkRowHeight, 3600, 300);
+        const int index = link.label == QLatin1String("lblLink") ? 0 : link.label.back().toLatin1() - '1';
+        m_c.lblLink[index] = label;
+    }
+
+    caption(this, QStringLiteral("Datum :"), 8280, 6480, 800);
+    m_c.lblDatum = valueLabel(this, "lblDatum", QStringLiteral("Datum :"), 9120, 6480, 1335, 255);
+    caption(this, QStringLiteral("Nummer :"), 8160, 6840, 920);
+    m_c.lblNummer = valueLabel(this, "lblNummer", QStringLiteral("0"), 9120, 6840, 1335, 255);
+    m_c.lblNummer->setFont(arial(9.75, true));
+
+    // The title and the buttons along the bottom.
+    auto *imgForm = new QLabel(this);
+    imgForm->setObjectName(QStringLiteral("imgForm"));
+    imgForm->setScaledContents(true);
+    imgForm->setPixmap(shell::categoryIcon(categorie()).pixmap(48, 48));
+    ui::placeTwips(imgForm, 120, 6360, 720, 720);
+    m_c.lblTitel = new QLabel(this);
+    m_c.lblTitel->setObjectName(QStringLiteral("lblTitel"));
+    m_c.lblTitel->setFont(arial(14.25, true));
+    setTextColour(m_c.lblTitel, inputBlue);
+    placeSizedToText(m_c.lblTitel, 960, 6600);
+
+    panel(this, 2880, 6360, 3735, 855);
+    m_c.cmdOpslaan = pictureButton(this, "cmdOpslaan", shell::saveButtonIcon(),
+                                   QStringLiteral("OPSLAAN VAN DE GEGEVENS"), 3000, 6480);
+    m_c.cmdWissen = pictureButton(this, "cmdWissen", themed("edit-clear", drawEraser),
+                                  QStringLiteral("WISSEN VAN DE GEGEVENS"), 3720, 6480);
+    m_c.cmdAanpassen = pictureButton(this, "cmdAanpassen", themed("document-edit", drawList),
+                                     QStringLiteral("AANPASSEN VAN  LIJSTEN"), 4440, 6480);
+    m_c.cmdVernieuwen = pictureButton(this, "cmdVernieuwen", themed("view-refresh", drawRefresh),
+                                      QStringLiteral("VERNIEUWEN"), 5160, 6480);
+    m_c.cmdSluiten = pictureButton(this, "cmdSluiten", shell::closeButtonIcon(), QStringLiteral("SLUITEN"), 5880,
+                                   6480);
+
+    // A choice from a list runs its Click; typing, or a text set by code,
+    // runs nothing.
+    onChoice(m_c.cboStatus, this, [this] { cboStatus_Click(); });
+    onChoice(m_c.cboWaardering, this, [this] { cboWaardering_Click(); });
+    connect(m_c.cmdOpslaan, &QToolButton::clicked, this, &frmRecord::cmdOpslaan_Click);
+    connect(m_c.cmdWissen, &QToolButton::clicked, this, &frmRecord::cmdWissen_Click);
+    connect(m_c.cmdAanpassen, &QToolButton::clicked, this, &frmRecord::cmdAanpassen_Click);
+    connect(m_c.cmdVernieuwen, &QToolButton::clicked, this, &frmRecord::cmdVernieuwen_Click);
+    connect(m_c.cmdSluiten, &QToolButton::clicked, this, &frmRecord::cmdSluiten_Click);
+    connect(m_c.cmdInvoegenFoto, &QToolButton::clicked, this, &frmRecord::cmdInvoegenFoto_Click);
+    connect(m_c.Foto1, &picture::Photo::OnFotoSaving, this, [this](bool succeeded, const QString &) {
+        if (!succeeded)
+            m_photoNotStored = true;
+    });
+
+    m_c.txtTitel->setFocus();
+}
+
+QWidget *frmRecord::inputOf(int column) const
+{
+    if (column > shell::categorieInfo(categorie()).lastColumn)
+        return nullptr;
+    switch (column) {
+    case 0: return m_c.msdNummer;
+    case 1: return m_c.txtTitel;
+    case 2: return m_c.txtAuteur;
+    case 3: return m_c.cboGenre;
+    case 4: return m_c.cboAantal;
+    case 5: return m_c.cboWaardering;
+    case 6: return m_c.cboTaal;
+    case 7: return m_c.cboJaar;
+    case 8: return m_c.txtPrijs;
+    case 9: return m_c.txtISBN;
+    case 10: return m_c.cboDoelgroep;
+    case 11: return m_c.cboStatus;
+    case 12: return m_c.txtDatum;
+    case 14: return m_c.txtUitgeleend;
+    case 15: return m_c.cboRek;
+    case 16: return m_c.cboAard;
+    case 17: return m_c.cboBijlage;
+    case 18: return m_c.cboCase;
+    default: return nullptr;
+    }
+}
+
+QString frmRecord::textOf(QWidget *input)
+{
+    if (auto *price = qobject_cast<PriceBox *>(input))
+        return price->amountText();
+    if (auto *box = qobject_cast<QLineEdit *>(input))
+        return box->text();
+    if (auto *list = qobject_cast<QComboBox *>(input))
+        return list->currentText();
+    return QString();
+}
+
+void frmRecord::setTextOf(QWidget *input, const QString &text)
+{
+    if (auto *price = qobject_cast<PriceBox *>(input))
+        price->setAmountText(text);
+    else if (auto *box = qobject_cast<QLineEdit *>(input))
+        box->setText(text);
+    else if (auto *list = qobject_cast<QComboBox *>(input))
+        list->setEditText(text);
+}
+
+// --- loading ------------------------------------------------------------------
+
+void frmRecord::load()
+{
+    ui::placeTwips(this, WindowLeft, WindowTop, WindowWidth, WindowHeight);
+    for (QLabel *link : m_c.lblLink) {
+        if (link)
+            link->setCursor(Qt::PointingHandCursor);
+    }
+    m_rsItemOpened = false;
+
+    if (!loadStep([&] { LadenLijsten(this, categorie()); }))
+        return;
+    if (!loadStep([&] {
+            for (QLabel *star : m_c.imgSter)
+                star->setVisible(false);
+        }))
+        return;
+    if (!loadStep([&] { m_object.rsItem = std::make_unique<dao::Recordset>(); }))
+        return;
+    if (!loadStep([&] {
+            m_c.lblTitel->setText(m_object.Toevoegen ? QStringLiteral("TOEVOEGEN") : QStringLiteral("AANPASSEN"));
+            m_c.lblTitel->adjustSize();
+        }))
+        return;
+    if (!(m_object.Toevoegen ? loadForAdding() : loadForChanging()))
+        return;
+    // Video keeps its inlets list hidden in both modes (as it is from the
+    // start).
+    if (m_info.inlets == Inlets::Hidden) {
+        m_c.txtBijlage->setVisible(false);
+        m_c.cboBijlage->setVisible(false);
+    }
+}
+
+bool frmRecord::loadForAdding()
+{
+    const shell::CategorieInfo &category = shell::categorieInfo(categorie());
+    if (!loadStep([&] {
+            m_object.rsItem->setCursorLocation(dao::CursorLocation::Server);
+            m_object.rsItem->Open(dao::Query::table(category.table), shell::Verbinding(), dao::CursorType::Static,
+                                  dao::LockType::Optimistic);
+            m_rsItemOpened = true;
+        }))
+        return false;
+    if (!loadStep([&] {
+            const std::optional<qint64> counter = storedCounter(categorie());
+            if (!counter)
+                return;   // no value: the number stays empty
+            m_c.msdNummer->setText(QString::number(numberAfter(*counter, category.counterIs16Bit)));
+            m_c.lblNummer->setText(m_c.msdNummer->text());
+        }))
+        return false;
+    if (!loadStep([&] { setDefaults(); }))
+        return false;
+    return loadStep([&] {
+        m_c.txtDatum->setText(dao::dateText(QDate::currentDate()));
+        m_c.lblDatum->setText(m_c.txtDatum->text());
+    });
+}
+
+bool frmRecord::loadForChanging()
+{
+    const shell::CategorieInfo &category = shell::categorieInfo(categorie());
+    if (!loadStep([&] {
+            m_object.rsItem->setCursorLocation(dao::CursorLocation::Server);
+            m_object.rsItem->Open(dao::Query::table(category.table).where(QStringLiteral("Nummer"), m_object.OudNummer),
+                                  shell::Verbinding(), dao::CursorType::Static, dao::LockType::Optimistic);
+            m_rsItemOpened = true;
+        }))
+        return false;
+    return loadStep([&] {
+        dao::Field foto = m_object.rsItem->Fields(QStringLiteral("Foto"));
+        if (!foto.IsNull() && foto.ActualSize() > 0)
+            m_c.Foto1->LadenFotoBestand(foto);
+    });
+}
+
+// The add-mode defaults, for the load and for clearing.
+void frmRecord::setDefaults()
+{
+    m_c.txtTitel->clear();
+    m_c.txtAuteur->clear();
+    m_c.txtPrijs->setAmountText(QString());
+    m_c.txtISBN->clear();
+    m_c.cboGenre->setEditText(m_info.genreDefault);
+    m_c.cboTaal->setEditText(m_info.taalDefault);
+    m_c.cboAard->setEditText(m_info.aardDefault);
+    if (m_c.cboCase)
+        m_c.cboCase->setEditText(m_info.caseDefault);
+    m_c.cboAantal->setEditText(QStringLiteral("1"));
+    m_c.cboRek->setEditText(QStringLiteral("1"));
+    m_c.cboWaardering->setEditText(QStringLiteral("5"));
+    m_c.cboJaar->setEditText(QString::number(QDate::currentDate().year()));
+    m_c.cboDoelgroep->setEditText(NoTarget);
+    m_c.cboStatus->setEditText(Aanwezig);
+    if (m_info.inlets == Inlets::Shown)
+        m_c.cboBijlage->setEditText(QStringLiteral("Neen"));
+}
+
+// --- the handlers -------------------------------------------------------------
+
+void frmRecord::cboStatus_Click()
+{
+    const bool present = m_c.cboStatus->currentText() == Aanwezig;
+    m_c.lblUitgeleend->setVisible(!present);
+    m_c.txtUitgeleend->setVisible(!present);
+    if (present)
+        m_c.txtUitgeleend->clear();
+}
+
+void frmRecord::cboWaardering_Click()
+{
+    const int stars = starsOfRating(m_c.cboWaardering->currentText());
+    for (int i = 0; i < 5; ++i)
+        m_c.imgSter[i]->setVisible(i < stars);
+}
+
+void frmRecord::cmdWissen_Click()
+{
+    setDefaults();
+    m_c.txtTitel->setFocus();
+}
+
+void frmRecord::cmdVernieuwen_Click()
+{
+    if (!shell::reportAndStop([&] { LadenLijsten(this, categorie()); }))
+        return;
+    cmdWissen_Click();
+}
+
+void frmRecord::cmdAanpassen_Click()
+{
+    AanpassenLijsten(this, categorie());
+}
+
+void frmRecord::cmdInvoegenFoto_Click()
+{
+    m_c.Foto1->OpenFotoBestand();
+}
+
+void frmRecord::cmdSluiten_Click()
+{
+    closeWindow(QDialog::Rejected);
+}
+
+void frmRecord::reject()
+{
+    cmdSluiten_Click();
+}
+
+void frmRecord::closeWindow(int result)
+{
+    QDialog::done(result);
+}
+
+// --- saving -------------------------------------------------------------------
+
+// The save. The title and the author are required; an item number that
+// stands in the table already is refused (to change an item keeps its
+// number); an empty price is 0. The item is written in one transaction, with
+// the chosen photo; then a change closes the window, and an addition asks
+// whether another follows: yes clears the inputs and proposes the next
+// number, no closes the window; either way the category's counter is stored
+// in a transaction of its own. An error is reported, the open transaction
+// rolled back, and the window stays open with its inputs.
+void frmRecord::cmdOpslaan_Click()
+{
+    dao::Connection &verbinding = shell::Verbinding();
+    try {
+        if (!checkRequired())
+            return;
+        if (!m_rsItemOpened)
+            throw closedRecordset();
+        dao::Recordset &rsItem = *m_object.rsItem;
+        const QString nummer = m_c.msdNummer->text();
+        if (nummer.isEmpty()) {
+            ui::MsgBox(m_info.noNumber, ui::Icon::Warning, QString(), this);
+            return;
+        }
+        if (m_object.Toevoegen || nummer != m_object.OudNummer) {
+            if (shell::BestaatReeds(shell::categorieInfo(categorie()).table, QStringLiteral("Nummer"), nummer,
+                                    m_c.msdNummer))
+                return;
+        }
+        if (m_c.txtPrijs->amountText().isEmpty())
+            m_c.txtPrijs->setAmountText(QStringLiteral("0"));
+
+        verbinding.BeginTrans();
+        m_photoNotStored = false;
+        writeItem();
+        rsItem.Update();
+        verbinding.CommitTrans();
+        shell::ZoekRecord(rsItem, rsItem.Fields(0).Name(), true, nummer, 0);
+        if (m_photoNotStored)
+            ui::MsgBox(photoNotStoredMessage(m_c.Foto1->NaamFotoBestand()), ui::Icon::Warning, QString(), this);
+
+        if (!m_object.Toevoegen) {
+            ui::MsgBox(m_info.changed, ui::Icon::Information, QString(), this);
+            closeWindow(QDialog::Accepted);
+            return;
+        }
+        ui::MsgBox(m_info.added, ui::Icon::Information, QString(), this);
+        if (ui::askYesNo(m_info.addAnother, ui::Icon::Question, QString(), ui::Answer::Yes, this) == ui::Answer::Yes) {
+            bool isNumber = false;
+            const qint64 used = nummer.toLongLong(&isNumber);
+            if (!isNumber)
+                throw dao::DaoError(dao::ErrorNumber::TypeMismatch, QStringLiteral("Typen komen niet overeen."));
+            const bool sixteenBit = shell::categorieInfo(categorie()).counterIs16Bit;
+            if (sixteenBit && used >= std::numeric_limits<qint16>::max()) {
+                // The numbering of this category ends with the number just
+                // used: the counter keeps it, and no next number follows.
+                storeCounter();
+                throw overflow();
+            }
+            cmdWissen_Click();
+            m_c.msdNummer->setText(QString::number(numberAfter(used, sixteenBit)));
+            m_c.lblNummer->setText(m_c.msdNummer->text());
+            storeCounter();
+        } else {
+            storeCounter();
+            closeWindow(QDialog::Accepted);
+        }
+    } catch (const dao::DaoError &error) {
+        shell::MeldFout(error);
+        // Nothing of the unfinished row may reach the file later.
+        passOver([&] {
+            if (m_object.rsItem && m_object.rsItem->isEditing())
+                m_object.rsItem->CancelUpdate();
+        });
+        passOver([&] {
+            if (verbinding.inTransaction())
+                verbinding.RollbackTrans();
+        });
+    }
+}
+
+bool frmRecord::checkRequired()
+{
+    for (QLineEdit *box : {m_c.txtTitel, m_c.txtAuteur}) {
+        if (box->text().isEmpty()) {
+            box->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every column of the item from its input, in a new row or over the item's
+// own one; the chosen photo between the entry date and the borrower. When
+// the photo could not be stored, the row is written again without it, so
+// that no piece of a photo is ever stored: the item keeps the photo it had.
+void frmRecord::writeItem()
+{
+    dao::Recordset &rsItem = *m_object.rsItem;
+    const int lastColumn = shell::categorieInfo(categorie()).lastColumn;
+    const auto writeColumns = [&](bool withPhoto) {
+        if (m_object.Toevoegen)
+            rsItem.AddNew();
+        for (int column = 0; column <= 12; ++column) {
+            if (column == 8) {
+                const std::optional<dao::Currency> price = dao::Currency::parse(m_c.txtPrijs->amountText());
+                if (!price)
+                    throw dao::DaoError(dao::ErrorNumber::TypeMismatch,
+                                        QStringLiteral("Typen komen niet overeen: de prijs is geen bedrag."));
+                rsItem.Fields(8).setValue(QVariant::fromValue(*price));
+            } else {
+                rsItem.Fields(column).setValue(textOf(inputOf(column)));
+            }
+        }
+        if (withPhoto)
+            m_c.Foto1->FotoOpslaan(rsItem.Fields(QStringLiteral("Foto")));
+        for (int column = 14; column <= lastColumn; ++column)
+            rsItem.Fields(column).setValue(textOf(inputOf(column)));
+    };
+    writeColumns(true);
+    if (m_photoNotStored) {
+        rsItem.CancelUpdate();
+        writeColumns(false);
+    }
+}
+
+// The category's counter in the settings row: the number in the number box,
+// in a transaction of its own.
+void frmRecord::storeCounter()
+{
+    dao::Connection &verbinding = shell::Verbinding();
+    dao::Recordset settings;
+    settings.setCursorLocation(dao::CursorLocation::Server);
+    settings.Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1), verbinding,
+                  dao::CursorType::Static, dao::LockType::Optimistic);
+    verbinding.BeginTrans();
+    settings.Fields(shell::categorieInfo(categorie()).counterPosition).setValue(m_c.msdNummer->text());
+    settings.Update();
+    verbinding.CommitTrans();
+}
+
+} // namespace edit
