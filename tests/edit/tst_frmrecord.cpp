@@ -1,0 +1,773 @@
+// The record window: its load in both modes, the copy of a list's item into
+// it, the lock of a lent item, the rating and status displays, clearing,
+// closing, and opening it modally through the list windows' way in.
+
+#include "RecordWindowFixture.h"
+
+#include "browse/ItemOpener.h"
+#include "picture/Photo.h"
+#include "platform/dao/Criterion.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using edit::frmRecord;
+using recordtest::Categorie;
+using recordtest::chooseFromList;
+using recordtest::Fixture;
+using recordtest::shows;
+using recordtest::starsShown;
+using testsupport::Row;
+
+class TestFrmRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_f.init(); }
+    void cleanup() { m_f.cleanup(); }
+
+    void add_proposesTheNumberAndSetsTheDefaults_data() { recordtest::addCategoryRows(); }
+    void add_proposesTheNumberAndSetsTheDefaults();
+    void add_atTheEndOfTheNumbering_data();
+    void add_atTheEndOfTheNumbering();
+    void add_missingSettingsRowIsReported();
+    void add_counterNotReadLeavesTheNumberEmpty();
+    void load_missingListFileEndsTheLoad();
+    void change_showsTheStoredPhotoAndNothingElse();
+    void change_itemNotInTheTableIsReported();
+    void layout_followsTheCategory_data() { recordtest::addCategoryRows(); }
+    void layout_followsTheCategory();
+
+    void fill_copiesTheItem_data() { recordtest::addCategoryRows(); }
+    void fill_copiesTheItem();
+    void fill_passesOverNulls();
+    void fill_starsOfTheRating_data();
+    void fill_starsOfTheRating();
+    void fill_locksALentOrMissingItem_data();
+    void fill_locksALentOrMissingItem();
+
+    void rating_onlyAChoiceShowsStars();
+    void status_onlyAChoiceShowsTheBorrower();
+    void clear_restoresTheDefaultsAndKeepsTheRest_data() { recordtest::addCategoryRows(); }
+    void clear_restoresTheDefaultsAndKeepsTheRest();
+    void refresh_rereadsTheListsThenClears();
+    void priceBox_showsTheAmount_data();
+    void priceBox_showsTheAmount();
+    void close_byEscapeOrButton_data();
+    void close_byEscapeOrButton();
+
+    void openItem_changesTheCurrentItemModally();
+    void openItem_addsInAnEmptyCategory();
+    void openItem_changeWithoutCurrentItemOpensNothing();
+    void openItem_lockDoesNotOutliveItsOpening();
+
+private:
+    // Opens the window through the list windows' way in and runs check on
+    // it while it shows modally, then closes it. False when none showed.
+    bool whileShown(Categorie categorie, bool toevoegen, dao::Recordset &list,
+                    const std::function<void(frmRecord &)> &check);
+    std::unique_ptr<dao::Recordset> openList(Categorie categorie);
+
+    Fixture m_f;
+};
+
+bool TestFrmRecord::whileShown(Categorie categorie, bool toevoegen, dao::Recordset &list,
+                               const std::function<void(frmRecord &)> &check)
+{
+    bool shown = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *window = qobject_cast<frmRecord *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        shown = true;
+        const auto close = qScopeGuard([window] { QTest::keyClick(window, Qt::Key_Escape); });
+        QVERIFY(window->isVisible());
+        check(*window);
+    });
+    browse::openItem(categorie, toevoegen, list);
+    QCoreApplication::processEvents();   // the check runs here when no window showed
+    return shown;
+}
+
+std::unique_ptr<dao::Recordset> TestFrmRecord::openList(Categorie categorie)
+{
+    auto list = std::make_unique<dao::Recordset>();
+    list->setCursorLocation(dao::CursorLocation::Client);
+    list->Open(dao::Query::table(shell::categorieInfo(categorie).table), shell::Verbinding());
+    return list;
+}
+
+// --- loading ----------------------------------------------------------------
+
+void TestFrmRecord::add_proposesTheNumberAndSetsTheDefaults()
+{
+    QFETCH(Categorie, categorie);
+    const edit::RecordWindowInfo &info = edit::recordWindowInfo(categorie);
+    m_f.setCounter(categorie, 41);
+
+    frmRecord &window = m_f.loadWindow(categorie, true);
+    const frmRecord::Controls &c = window.controls();
+
+    QVERIFY(m_f.desktop().messages().isEmpty());
+    QCOMPARE(window.objectName(), QString(info.window));
+    QCOMPARE(window.pos(), QPoint(0, ui::twipsToPixels(1200)));
+    QVERIFY(window.hasItemRecordset());
+    QCOMPARE(c.lblTitel->text(), QStringLiteral("TOEVOEGEN"));
+    QCOMPARE(c.msdNummer->text(), QStringLiteral("42"));
+    QCOMPARE(c.lblNummer->text(), QStringLiteral("42"));
+    QCOMPARE(c.txtDatum->text(), dao::dateText(QDate::currentDate()));
+    QCOMPARE(c.lblDatum->text(), c.txtDatum->text());
+    QVERIFY(c.txtDatum->text().endsWith(QLatin1Char('/') + QString::number(QDate::currentDate().year())));
+
+    QCOMPARE(c.txtTitel->text(), QString());
+    QCOMPARE(c.txtAuteur->text(), QString());
+    QCOMPARE(c.txtPrijs->amountText(), QString());
+    QCOMPARE(c.txtISBN->text(), QString());
+    QCOMPARE(c.cboGenre->currentText(), QString(info.genreDefault));
+    QCOMPARE(c.cboTaal->currentText(), QString(info.taalDefault));
+    QCOMPARE(c.cboAard->currentText(), QString(info.aardDefault));
+    QCOMPARE(c.cboAantal->currentText(), QStringLiteral("1"));
+    QCOMPARE(c.cboRek->currentText(), QStringLiteral("1"));
+    QCOMPARE(c.cboWaardering->currentText(), QStringLiteral("5"));
+    QCOMPARE(c.cboJaar->currentText(), QString::number(QDate::currentDate().year()));
+    QCOMPARE(c.cboDoelgroep->currentText(), QStringLiteral(" - - - - -"));
+    QCOMPARE(c.cboStatus->currentText(), QStringLiteral("Aanwezig"));
+    if (info.hasCase)
+        QCOMPARE(c.cboCase->currentText(), QString(info.caseDefault));
+    if (info.inlets != edit::Inlets::None)
+        QCOMPARE(c.cboBijlage->currentText(), QStringLiteral("Neen"));
+    QCOMPARE(shows(c.cboBijlage), info.inlets == edit::Inlets::Shown);
+
+    // The lists come from their files (the sorted ones in order).
+    QVERIFY(c.cboStatus->count() >= 3);
+    QCOMPARE(c.cboStatus->itemText(0), QStringLiteral("Aanwezig"));
+    QVERIFY(c.cboGenre->count() > 0);
+
+    // The rating box reads 5, yet no star shows until a rating is chosen.
+    QCOMPARE(starsShown(window), 0);
+    QVERIFY(!shows(c.txtUitgeleend) && !shows(c.lblUitgeleend) && !shows(c.lblStatus));
+    QVERIFY(shows(c.lblAard) && shows(c.lblPrijs));
+    QVERIFY(c.Foto1->Picture().isNull());
+}
+
+void TestFrmRecord::add_atTheEndOfTheNumbering_data()
+{
+    QTest::addColumn<Categorie>("categorie");
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<int>("error");
+    QTest::newRow("Strips at 32766") << Categorie::Strips << 32766 << "32767" << 0;
+    QTest::newRow("Strips at 32767") << Categorie::Strips << 32767 << "" << 6;
+    QTest::newRow("Strips beyond 32767") << Categorie::Strips << 40000 << "" << 6;
+    QTest::newRow("Boeken at 32767") << Categorie::Boeken << 32767 << "32768" << 0;
+    QTest::newRow("Spellen at 99999") << Categorie::Spellen << 99999 << "100000" << 0;
+}
+
+void TestFrmRecord::add_atTheEndOfTheNumbering()
+{
+    QFETCH(Categorie, categorie);
+    QFETCH(int, counter);
+    QFETCH(QString, proposed);
+    QFETCH(int, error);
+    m_f.setCounter(categorie, counter);
+
+    frmRecord &window = m_f.loadWindow(categorie, true);
+
+    QCOMPARE(window.controls().msdNummer->text(), proposed);
+    if (error == 0) {
+        QVERIFY(m_f.desktop().messages().isEmpty());
+        QCOMPARE(window.controls().cboStatus->currentText(), QStringLiteral("Aanwezig"));
+        return;
+    }
+    // The overflow is reported and ends the load: no defaults, no date.
+    QCOMPARE(m_f.desktop().messages().size(), 1);
+    QVERIFY(m_f.desktop().messages().first().text.startsWith(QStringLiteral("Fout nummer : 6\n")));
+    QCOMPARE(m_f.desktop().messages().first().title, QStringLiteral("Er is een fout opgetreden."));
+    QCOMPARE(window.controls().lblNummer->text(), QStringLiteral("0"));
+    QCOMPARE(window.controls().cboStatus->currentText(), QString());
+    QCOMPARE(window.controls().txtDatum->text(), QString());
+}
+
+void TestFrmRecord::add_missingSettingsRowIsReported()
+{
+    m_f.sql(QStringLiteral("DELETE FROM tblInstellingen"));
+
+    frmRecord &window = m_f.loadWindow(Categorie::CD, true);
+
+    QCOMPARE(m_f.desktop().messages().size(), 1);
+    QVERIFY(m_f.desktop().messages().first().text.startsWith(QStringLiteral("Fout nummer : 3021\n")));
+    QCOMPARE(window.controls().msdNummer->text(), QString());
+    QCOMPARE(window.controls().cboStatus->currentText(), QString());
+}
+
+void TestFrmRecord::add_counterNotReadLeavesTheNumberEmpty()
+{
+    // The main window could not read the counters at start-up.
+    shell::publishCounters(false);
+
+    frmRecord &window = m_f.loadWindow(Categorie::DVD, true);
+
+    QVERIFY(m_f.desktop().messages().isEmpty());
+    QCOMPARE(window.controls().msdNummer->text(), QString());
+    QCOMPARE(window.controls().lblNummer->text(), QStringLiteral("0"));
+    // The load goes on past the number.
+    QCOMPARE(window.controls().cboAard->currentText(), QStringLiteral("Origineel"));
+    QCOMPARE(window.controls().txtDatum->text(), dao::dateText(QDate::currentDate()));
+}
+
+void TestFrmRecord::load_missingListFileEndsTheLoad()
+{
+    QVERIFY(QFile::remove(m_f.dataFile(QStringLiteral("Status.txt"))));
+
+    frmRecord &window = m_f.loadWindow(Categorie::Vinyl, true);
+    const frmRecord::Controls &c = window.controls();
+
+    QCOMPARE(m_f.desktop().messages().size(), 1);
+    QVERIFY(m_f.desktop().messages().first().text.startsWith(QStringLiteral("Fout nummer : 53\n")));
+    // The lists before Status.txt are filled, the rest untouched; the stars
+    // are not hidden, the title not set, no record set opened.
+    QVERIFY(c.cboRek->count() > 0);
+    QCOMPARE(c.cboStatus->count(), 0);
+    QCOMPARE(c.cboJaar->count(), 0);
+    QCOMPARE(starsShown(window), 5);
+    QCOMPARE(c.lblTitel->text(), QString());
+    QVERIFY(!window.hasItemRecordset());
+}
+
+void TestFrmRecord::change_showsTheStoredPhotoAndNothingElse()
+{
+    Row item = Fixture::fullItem(Categorie::Software, QStringLiteral("7"));
+    item.insert(QStringLiteral("Foto"), recordtest::pictureBytes(Qt::red, "BMP", QSize(30, 20)));
+    m_f.addItem(Categorie::Software, item);
+
+    frmRecord &window = m_f.loadWindow(Categorie::Software, false, QStringLiteral("7"));
+    const frmRecord::Controls &c = window.controls();
+
+    QVERIFY(m_f.desktop().messages().isEmpty());
+    QCOMPARE(c.lblTitel->text(), QStringLiteral("AANPASSEN"));
+    QCOMPARE(c.Foto1->Picture().size(), QSize(30, 20));
+    QCOMPARE(QColor(c.Foto1->Picture().pixel(3, 3)), QColor(Qt::red));
+    // The inputs wait for the opener: the lists are emptied, the rest as designed.
+    QCOMPARE(c.txtTitel->text(), QString());
+    QCOMPARE(c.cboGenre->currentText(), QString());
+    QCOMPARE(c.msdNummer->text(), QString());
+    QCOMPARE(c.txtAantal->text(), QStringLiteral("0"));
+    QCOMPARE(starsShown(window), 0);
+}
+
+void TestFrmRecord::change_itemNotInTheTableIsReported()
+{
+    m_f.addItem(Categorie::Spellen, Fixture::fullItem(Categorie::Spellen, QStringLiteral("10")));
+
+    // "010" is another number than "10".
+    frmRecord &window = m_f.loadWindow(Categorie::Spellen, false, QStringLiteral("010"));
+
+    QCOMPARE(m_f.desktop().messages().size(), 1);
+    QVERIFY(m_f.desktop().messages().first().text.startsWith(QStringLiteral("Fout nummer : 3021\n")));
+    QVERIFY(window.controls().Foto1->Picture().isNull());
+}
+
+void TestFrmRecord::layout_followsTheCategory()
+{
+    QFETCH(Categorie, categorie);
+    const edit::RecordWindowInfo &info = edit::recordWindowInfo(categorie);
+    frmRecord &window = m_f.loadWindow(categorie, true);
+    const frmRecord::Controls &c = window.controls();
+
+    QStringList captions;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        captions << label->text();
+    QVERIFY(captions.contains(QString(info.auteurCaption)));
+    QVERIFY(captions.contains(QString(info.aantalCaption)));
+    QVERIFY(captions.contains(QString(info.isbnCaption)));
+    QCOMPARE(captions.contains(QStringLiteral("minuten")), info.isbnInMinutes);
+    QCOMPARE(captions.contains(QStringLiteral("Type case :")), info.hasCase);
+    QCOMPARE(c.cboCase != nullptr, info.hasCase);
+    QCOMPARE(c.cboBijlage != nullptr, info.inlets != edit::Inlets::None);
+    QCOMPARE(c.lblStatus->text(), QString(info.lentNotice));
+    QCOMPARE(c.txtISBN->width(), ui::twipsToPixels(info.isbnWidth));
+    QCOMPARE(c.Foto1->width(), ui::twipsToPixels(info.fotoWidth));
+
+    // Typing stops at the box's length.
+    QTest::keyClicks(c.txtAuteur, QString(60, QLatin1Char('a')));
+    QCOMPARE(c.txtAuteur->text().size(), info.auteurMaxLength);
+    QTest::keyClicks(c.txtISBN, QString(60, QLatin1Char('1')));
+    QCOMPARE(c.txtISBN->text().size(), info.isbnMaxLength);
+    QTest::keyClicks(c.txtTitel, QString(60, QLatin1Char('t')));
+    QCOMPARE(c.txtTitel->text().size(), 50);
+
+    // The web links from top to bottom, with the hand pointer.
+    QStringList names;
+    int lastTop = -1;
+    for (int row = 0; row < info.linkCount; ++row) {
+        auto *link = window.findChild<QLabel *>(info.links[row].label);
+        QVERIFY(link);
+        QVERIFY(link->y() > lastTop);
+        lastTop = link->y();
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        names << link->objectName();
+    }
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblLink4")) != nullptr,
+             categorie == Categorie::DVD || categorie == Categorie::Video);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblLink3")) != nullptr, categorie != Categorie::Strips);
+
+    QCOMPARE(window.findChild<QToolButton *>(QStringLiteral("cmdAanpassen"))->toolTip(),
+             QStringLiteral("AANPASSEN VAN  LIJSTEN"));
+}
+
+// --- the opener's copy of the item ------------------------------------------
+
+void TestFrmRecord::fill_copiesTheItem()
+{
+    QFETCH(Categorie, categorie);
+    const int lastColumn = shell::categorieInfo(categorie).lastColumn;
+    m_f.addItem(categorie, Fixture::fullItem(categorie, QStringLiteral("12")));
+    m_f.addItem(categorie, Fixture::fullItem(categorie, QStringLiteral("13")));
+
+    frmRecord &window = m_f.loadFilled(categorie, QStringLiteral("13"));
+    const frmRecord::Controls &c = window.controls();
+
+    QVERIFY(m_f.desktop().messages().isEmpty());
+    const QStringList expected = {"13", "De avonden", "Gerard Reve", "1 - Roman", "2", "4", "Frans", "1947",
+                                  "12,5", "9789023415890", "Volwassenen", "Aanwezig", "03/02/2001", "",
+                                  "", "7", "Gebrocheerd", "Ja", "Box"};
+    for (int column = 0; column <= 18; ++column) {
+        QWidget *input = window.inputOf(column);
+        if (column == 13 || column > lastColumn) {
+            QVERIFY(!input);
+            continue;
+        }
+        QVERIFY2(input, qPrintable(QString::number(column)));
+        QCOMPARE(frmRecord::textOf(input), expected[column]);
+    }
+    QCOMPARE(c.txtPrijs->text(), QStringLiteral("12,50"));
+    QCOMPARE(c.lblNummer->text(), QStringLiteral("13"));
+    QCOMPARE(c.lblDatum->text(), QStringLiteral("03/02/2001"));
+    QCOMPARE(c.txtAantal->text(), QStringLiteral("4"));
+    QCOMPARE(starsShown(window), 4);
+    QVERIFY(c.txtTitel->isEnabled() && c.cmdWissen->isEnabled() && shows(c.lblAard));
+    QVERIFY(!shows(c.txtUitgeleend) && !shows(c.lblStatus));
+    // Video's inlets are in the hidden list, to be saved back.
+    if (categorie == Categorie::Video)
+        QVERIFY(!shows(c.cboBijlage) && !shows(c.txtBijlage));
+}
+
+void TestFrmRecord::fill_passesOverNulls()
+{
+    m_f.addItem(Categorie::Boeken, {{"Nummer", "5"}, {"Auteur", "Anoniem"}});
+
+    frmRecord &window = m_f.loadFilled(Categorie::Boeken, QStringLiteral("5"));
+    const frmRecord::Controls &c = window.controls();
+
+    QVERIFY(m_f.desktop().messages().isEmpty());
+    QCOMPARE(c.msdNummer->text(), QStringLiteral("5"));
+    QCOMPARE(c.txtTitel->text(), QString());
+    QCOMPARE(c.txtAuteur->text(), QStringLiteral("Anoniem"));
+    QCOMPARE(c.cboStatus->currentText(), QString());
+    QCOMPARE(c.txtAantal->text(), QStringLiteral("0"));
+    QCOMPARE(starsShown(window), 0);
+    QCOMPARE(c.lblDatum->text(), QString());
+    QCOMPARE(c.txtPrijs->amountText(), QString());
+}
+
+void TestFrmRecord::fill_starsOfTheRating_data()
+{
+    QTest::addColumn<QVariant>("rating");
+    QTest::addColumn<int>("stars");
+    QTest::newRow("0") << QVariant("0") << 0;
+    QTest::newRow("1") << QVariant("1") << 1;
+    QTest::newRow("3") << QVariant("3") << 3;
+    QTest::newRow("5") << QVariant("5") << 5;
+    QTest::newRow("7") << QVariant("7") << 5;
+    QTest::newRow("-2") << QVariant("-2") << 0;
+    QTest::newRow("2,5") << QVariant("2,5") << 3;
+    QTest::newRow("3,5") << QVariant("3,5") << 3;
+    QTest::newRow("1,6") << QVariant("1,6") << 2;
+    QTest::newRow("a word") << QVariant("drie") << 0;
+    QTest::newRow("empty") << QVariant("") << 0;
+    QTest::newRow("null") << QVariant() << 0;
+}
+
+void TestFrmRecord::fill_starsOfTheRating()
+{
+    QFETCH(QVariant, rating);
+    QFETCH(int, stars);
+    Row item = Fixture::fullItem(Categorie::CD, QStringLiteral("3"));
+    item.insert(QStringLiteral("Waardering"), rating);
+    m_f.addItem(Categorie::CD, item);
+
+    frmRecord &window = m_f.loadFilled(Categorie::CD, QStringLiteral("3"));
+
+    QCOMPARE(starsShown(window), stars);
+    // The stars fill from the left.
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(shows(window.controls().imgSter[i]), i < stars);
+    QVERIFY(m_f.desktop().messages().isEmpty());
+}
+
+void TestFrmRecord::fill_locksALentOrMissingItem_data()
+{
+    QTest::addColumn<Categorie>("categorie");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("CD lent") << Categorie::CD << "Uitgeleend" << true;
+    QTest::newRow("Boeken lent") << Categorie::Boeken << "Uitgeleend" << true;
+    QTest::newRow("Video missing") << Categorie::Video << "Vermist" << true;
+    QTest::newRow("letter case") << Categorie::CD << "uitgeleend" << false;
+    QTest::newRow("present") << Categorie::CD << "Aanwezig" << false;
+    QTest::newRow("other text") << Categorie::Strips << "Bij de binder" << false;
+}
+
+void TestFrmRecord::fill_locksALentOrMissingItem()
+{
+    QFETCH(Categorie, categorie);
+    QFETCH(QString, status);
+    QFETCH(bool, locked);
+    Row item = Fixture::fullItem(categorie, QStringLiteral("21"));
+    item.insert(QStringLiteral("Status"), status);
+    item.insert(QStringLiteral("Ontlener"), QStringLiteral("Mieke"));
+    m_f.addItem(categorie, item);
+
+    frmRecord &window = m_f.loadFilled(categorie, QStringLiteral("21"));
+    const frmRecord::Controls &c = window.controls();
+
+    const QList<QWidget *> inputs = {c.msdNummer, c.txtTitel,  c.txtAuteur, c.cboGenre, c.cboAantal,
+                                     c.cboRek,    c.cboWaardering, c.cboTaal, c.cboAard,  c.cboJaar,
+                                     c.txtPrijs,  c.txtISBN,   c.cboDoelgroep};
+    for (QWidget *input : inputs)
+        QCOMPARE(input->isEnabled(), !locked);
+    if (c.cboCase) {
+        QCOMPARE(c.cboCase->isEnabled(), !locked);
+        QCOMPARE(c.cboBijlage->isEnabled(), !locked);
+    }
+    for (QToolButton *button : {c.cmdWissen, c.cmdAanpassen, c.cmdVernieuwen, c.cmdInvoegenFoto, c.cmdOpslaanFoto})
+        QCOMPARE(button->isEnabled(), !locked);
+    QVERIFY(c.cboStatus->isEnabled() && c.txtUitgeleend->isEnabled());
+    QVERIFY(c.cmdOpslaan->isEnabled() && c.cmdSluiten->isEnabled());
+    QCOMPARE(shows(c.lblUitgeleend), locked);
+    QCOMPARE(shows(c.txtUitgeleend), locked);
+    QCOMPARE(shows(c.lblStatus), locked);
+    QCOMPARE(shows(c.lblAard), !locked);
+    QCOMPARE(shows(c.lblPrijs), !locked);
+    // The borrower is copied either way, shown or not.
+    QCOMPARE(c.txtUitgeleend->text(), QStringLiteral("Mieke"));
+}
+
+// --- the displays, clearing and closing -------------------------------------
+
+void TestFrmRecord::rating_onlyAChoiceShowsStars()
+{
+    frmRecord &window = m_f.loadWindow(Categorie::Vinyl, true);
+    QComboBox *rating = window.controls().cboWaardering;
+
+    chooseFromList(rating, QStringLiteral("3"));
+    QCOMPARE(starsShown(window), 3);
+    QVERIFY(shows(window.controls().imgSter[0]) && !shows(window.controls().imgSter[3]));
+    chooseFromList(rating, QStringLiteral("1"));
+    QCOMPARE(starsShown(window), 1);
+    chooseFromList(rating, QStringLiteral("7"));
+    QCOMPARE(starsShown(window), 5);
+    chooseFromList(rating, QStringLiteral("0"));
+    QCOMPARE(starsShown(window), 0);
+    chooseFromList(rating, QStringLiteral("2,5"));   // to the even neighbour
+    QCOMPARE(starsShown(window), 2);
+    chooseFromList(rating, QStringLiteral("veel"));
+    QCOMPARE(starsShown(window), 0);
+
+    // The arrow keys choose too.
+    rating->setCurrentIndex(rating->findText(QStringLiteral("3")));
+    QTest::keyClick(rating, Qt::Key_Down);
+    QCOMPARE(rating->currentText(), QStringLiteral("4"));
+    QCOMPARE(starsShown(window), 4);
+
+    // Typing, or a text set by code, shows nothing new.
+    rating->lineEdit()->clear();
+    QTest::keyClicks(rating->lineEdit(), QStringLiteral("2"));
+    QTest::keyClick(rating->lineEdit(), Qt::Key_Return);
+    QCOMPARE(starsShown(window), 4);
+    window.cmdWissen_Click();
+    QCOMPARE(rating->currentText(), QStringLiteral("5"));
+    QCOMPARE(starsShown(window), 4);
+}
+
+void TestFrmRecord::status_onlyAChoiceShowsTheBorrower()
+{
+    frmRecord &window = m_f.loadWindow(Categorie::Spellen, true);
+    const frmRecord::Controls &c = window.controls();
+
+    chooseFromList(c.cboStatus, QStringLiteral("Uitgeleend"));
+    QVERIFY(shows(c.lblUitgeleend) && shows(c.txtUitgeleend));
+    QTest::keyClicks(c.txtUitgeleend, QStringLiteral("Jan"));
+    chooseFromList(c.cboStatus, QStringLiteral("Vermist"));
+    QCOMPARE(c.txtUitgeleend->text(), QStringLiteral("Jan"));
+    chooseFromList(c.cboStatus, QStringLiteral("Aanwezig"));
+    QVERIFY(!shows(c.lblUitgeleend) && !shows(c.txtUitgeleend));
+    QCOMPARE(c.txtUitgeleend->text(), QString());
+    chooseFromList(c.cboStatus, QStringLiteral("Vermist"));
+    QVERIFY(shows(c.txtUitgeleend));
+    QCOMPARE(c.txtUitgeleend->text(), QString());
+    QVERIFY(!shows(c.lblStatus));   // the notice belongs to the lock alone
+
+    // Typing a status shows or hides nothing.
+    chooseFromList(c.cboStatus, QStringLiteral("Aanwezig"));
+    c.cboStatus->lineEdit()->clear();
+    QTest::keyClicks(c.cboStatus->lineEdit(), QStringLiteral("Uitgeleend"));
+    QTest::keyClick(c.cboStatus->lineEdit(), Qt::Key_Return);
+    QVERIFY(!shows(c.txtUitgeleend));
+    // A choice after it counts again.
+    QCoreApplication::processEvents();
+    chooseFromList(c.cboStatus, QStringLiteral("Vermist"));
+    QVERIFY(shows(c.txtUitgeleend));
+}
+
+void TestFrmRecord::clear_restoresTheDefaultsAndKeepsTheRest()
+{
+    QFETCH(Categorie, categorie);
+    const edit::RecordWindowInfo &info = edit::recordWindowInfo(categorie);
+    Row item = Fixture::fullItem(categorie, QStringLiteral("30"));
+    item.insert(QStringLiteral("Foto"), recordtest::pictureBytes(Qt::blue));
+    m_f.addItem(categorie, item);
+    frmRecord &window = m_f.loadFilled(categorie, QStringLiteral("30"));
+    const frmRecord::Controls &c = window.controls();
+    chooseFromList(c.cboStatus, QStringLiteral("Uitgeleend"));
+    c.txtUitgeleend->setText(QStringLiteral("Els"));
+
+    window.cmdWissen_Click();
+
+    QCOMPARE(c.txtTitel->text(), QString());
+    QCOMPARE(c.txtAuteur->text(), QString());
+    QCOMPARE(c.txtPrijs->amountText(), QString());
+    QCOMPARE(c.txtISBN->text(), QString());
+    QCOMPARE(c.cboGenre->currentText(), QString(info.genreDefault));
+    QCOMPARE(c.cboTaal->currentText(), QString(info.taalDefault));
+    QCOMPARE(c.cboAard->currentText(), QString(info.aardDefault));
+    QCOMPARE(c.cboWaardering->currentText(), QStringLiteral("5"));
+    QCOMPARE(c.cboStatus->currentText(), QStringLiteral("Aanwezig"));
+    QCOMPARE(c.cboDoelgroep->currentText(), QStringLiteral(" - - - - -"));
+    if (info.hasCase)
+        QCOMPARE(c.cboCase->currentText(), QString(info.caseDefault));
+    // Video's hidden inlets keep the stored value; the others get "Neen".
+    if (info.inlets != edit::Inlets::None)
+        QCOMPARE(c.cboBijlage->currentText(), info.inlets == edit::Inlets::Hidden ? "Ja" : "Neen");
+    QCOMPARE(window.focusWidget(), c.txtTitel);
+
+    // Kept: number, date, borrower box, stars, photo, title.
+    QCOMPARE(c.msdNummer->text(), QStringLiteral("30"));
+    QCOMPARE(c.lblNummer->text(), QStringLiteral("30"));
+    QCOMPARE(c.txtDatum->text(), QStringLiteral("03/02/2001"));
+    QVERIFY(shows(c.txtUitgeleend));
+    QCOMPARE(c.txtUitgeleend->text(), QStringLiteral("Els"));
+    QCOMPARE(starsShown(window), 4);
+    QVERIFY(!c.Foto1->Picture().isNull());
+    QCOMPARE(c.lblTitel->text(), QStringLiteral("AANPASSEN"));
+}
+
+void TestFrmRecord::refresh_rereadsTheListsThenClears()
+{
+    m_f.addItem(Categorie::CD, Fixture::fullItem(Categorie::CD, QStringLiteral("1")));
+    frmRecord &window = m_f.loadFilled(Categorie::CD, QStringLiteral("1"));
+    const frmRecord::Controls &c = window.controls();
+    m_f.writeFile(QStringLiteral("Data/GenreCD.txt"), "Jazz\r\nBlues\r\n");
+
+    c.cmdVernieuwen->click();
+
+    QVERIFY(m_f.desktop().messages().isEmpty());
+    QCOMPARE(c.cboGenre->count(), 2);
+    QCOMPARE(c.cboGenre->itemText(0), QStringLiteral("Blues"));
+    QCOMPARE(c.cboGenre->currentText(), QStringLiteral(" - - - - -"));   // then cleared
+    QCOMPARE(c.txtTitel->text(), QString());
+    QCOMPARE(c.msdNummer->text(), QStringLiteral("1"));
+
+    // A list that cannot be read is reported and the clear does not run.
+    c.txtTitel->setText(QStringLiteral("Blijft"));
+    QVERIFY(QFile::remove(m_f.dataFile(QStringLiteral("Jaar.txt"))));
+    c.cmdVernieuwen->click();
+    QCOMPARE(m_f.desktop().messages().size(), 1);
+    QVERIFY(m_f.desktop().messages().first().text.startsWith(QStringLiteral("Fout nummer : 53\n")));
+    QCOMPARE(c.txtTitel->text(), QStringLiteral("Blijft"));
+    QCOMPARE(c.cboJaar->count(), 0);
+
+    // The list editing asks first; No opens no dialog.
+    m_f.desktop().answerNext(ui::Answer::No);
+    c.cmdAanpassen->click();
+    QCOMPARE(m_f.desktop().messages().last().title, QStringLiteral("EVEN  OPLETTEN !"));
+    QVERIFY(m_f.desktop().fileRequests().isEmpty());
+}
+
+void TestFrmRecord::priceBox_showsTheAmount_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole") << "12" << "12,00";
+    QTest::newRow("decimal comma") << "12,34" << "12,34";
+    QTest::newRow("grouping") << "1234567,5" << "1.234.567,50";
+    QTest::newRow("rounded") << "2,345" << "2,35";
+    QTest::newRow("negative") << "-2,5" << "(2,50)";
+    QTest::newRow("zero") << "0" << "0,00";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letters") << "twaalf" << "twaalf";
+    QTest::newRow("decimal point") << "12.34" << "12.34";
+}
+
+void TestFrmRecord::priceBox_showsTheAmount()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, shown);
+    frmRecord &window = m_f.loadWindow(Categorie::CD, true);
+    edit::PriceBox *price = window.controls().txtPrijs;
+
+    price->setAmountText(amount);
+    QCOMPARE(price->text(), shown);
+    QCOMPARE(price->amountText(), amount);
+
+    // While the user edits it the box shows the amount as typed.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    price->setFocus();
+    QTRY_VERIFY(price->hasFocus());
+    QCOMPARE(price->text(), amount);
+    price->selectAll();
+    QTest::keyClicks(price, QStringLiteral("7,5"));
+    QCOMPARE(price->amountText(), QStringLiteral("7,5"));
+    window.controls().txtTitel->setFocus();
+    QTRY_VERIFY(!price->hasFocus());
+    QCOMPARE(price->text(), QStringLiteral("7,50"));
+    QCOMPARE(price->amountText(), QStringLiteral("7,5"));
+}
+
+void TestFrmRecord::close_byEscapeOrButton_data()
+{
+    QTest::addColumn<bool>("toevoegen");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("add, Escape") << true << true;
+    QTest::newRow("add, SLUITEN") << true << false;
+    QTest::newRow("change, Escape") << false << true;
+    QTest::newRow("change, SLUITEN") << false << false;
+}
+
+void TestFrmRecord::close_byEscapeOrButton()
+{
+    QFETCH(bool, toevoegen);
+    QFETCH(bool, escape);
+    m_f.addItem(Categorie::DVD, Fixture::fullItem(Categorie::DVD, QStringLiteral("4")));
+    frmRecord &window = toevoegen ? m_f.loadWindow(Categorie::DVD, true)
+                                  : m_f.loadFilled(Categorie::DVD, QStringLiteral("4"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.controls().txtTitel->setText(QStringLiteral("Niet bewaard"));
+    QSignalSpy finished(&window, &QDialog::finished);
+
+    if (escape)
+        QTest::keyClick(&window, Qt::Key_Escape);
+    else
+        window.controls().cmdSluiten->click();
+
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!window.isVisible());
+    QVERIFY(m_f.desktop().messages().isEmpty());
+    QCOMPARE(m_f.items(Categorie::DVD).size(), 1);
+    QCOMPARE(m_f.items(Categorie::DVD).first().at(1).toString(), QStringLiteral("De avonden"));
+}
+
+// --- opening through the list windows' way in -------------------------------
+
+void TestFrmRecord::openItem_changesTheCurrentItemModally()
+{
+    edit::installRecordWindows();
+    m_f.addItem(Categorie::Video, Fixture::fullItem(Categorie::Video, QStringLiteral("1")));
+    Row lent = Fixture::fullItem(Categorie::Video, QStringLiteral("2"));
+    lent.insert(QStringLiteral("Status"), QStringLiteral("Uitgeleend"));
+    lent.insert(QStringLiteral("Titel"), QStringLiteral("Soldaat van Oranje"));
+    m_f.addItem(Categorie::Video, lent);
+    auto list = openList(Categorie::Video);
+    list->MoveNext();
+
+    const bool shown = whileShown(Categorie::Video, false, *list, [&](frmRecord &window) {
+        const frmRecord::Controls &c = window.controls();
+        QCOMPARE(window.objectName(), QStringLiteral("frmVideoRecord"));
+        QCOMPARE(c.lblTitel->text(), QStringLiteral("AANPASSEN"));
+        QCOMPARE(c.txtTitel->text(), QStringLiteral("Soldaat van Oranje"));
+        QCOMPARE(c.cboBijlage->currentText(), QStringLiteral("Ja"));
+        QVERIFY(!c.cboBijlage->isVisible());
+        QVERIFY(c.lblStatus->isVisible() && c.txtUitgeleend->isVisible());
+        QVERIFY(!c.txtTitel->isEnabled());
+        QCOMPARE(starsShown(window), 4);
+    });
+
+    QVERIFY(shown);
+    QCOMPARE(edit::recordWindow(Categorie::Video).Toevoegen, false);
+    QCOMPARE(edit::recordWindow(Categorie::Video).OudNummer, QStringLiteral("2"));
+    // The window went when it closed; the next opening makes a new one.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<frmRecord *>(widget));
+    QVERIFY(m_f.desktop().messages().isEmpty());
+}
+
+void TestFrmRecord::openItem_addsInAnEmptyCategory()
+{
+    edit::installRecordWindows();
+    m_f.setCounter(Categorie::Strips, 8);
+    edit::recordWindow(Categorie::Strips).OudNummer = QStringLiteral("99");
+    auto list = openList(Categorie::Strips);
+
+    const bool shown = whileShown(Categorie::Strips, true, *list, [&](frmRecord &window) {
+        QCOMPARE(window.controls().lblTitel->text(), QStringLiteral("TOEVOEGEN"));
+        QCOMPARE(window.controls().lblNummer->text(), QStringLiteral("9"));
+        QCOMPARE(window.controls().cboAard->currentText(), QStringLiteral("Softcover"));
+    });
+
+    QVERIFY(shown);
+    QCOMPARE(edit::recordWindow(Categorie::Strips).Toevoegen, true);
+    // No current item: the old number stays as it was.
+    QCOMPARE(edit::recordWindow(Categorie::Strips).OudNummer, QStringLiteral("99"));
+}
+
+void TestFrmRecord::openItem_changeWithoutCurrentItemOpensNothing()
+{
+    edit::installRecordWindows();
+    m_f.addItem(Categorie::CD, Fixture::fullItem(Categorie::CD, QStringLiteral("1")));
+    auto list = openList(Categorie::CD);
+    QVERIFY(whileShown(Categorie::CD, false, *list, [](frmRecord &) {}));
+    QCOMPARE(edit::recordWindow(Categorie::CD).OudNummer, QStringLiteral("1"));
+
+    list->MoveNext();   // past the last row
+    QVERIFY(list->EndOfFile());
+    QVERIFY(!whileShown(Categorie::CD, false, *list, [](frmRecord &) {}));
+
+    auto empty = openList(Categorie::DVD);
+    QVERIFY(!whileShown(Categorie::DVD, false, *empty, [](frmRecord &) {}));
+    QVERIFY(m_f.desktop().messages().isEmpty());
+}
+
+void TestFrmRecord::openItem_lockDoesNotOutliveItsOpening()
+{
+    edit::installRecordWindows();
+    Row lent = Fixture::fullItem(Categorie::Boeken, QStringLiteral("1"));
+    lent.insert(QStringLiteral("Status"), QStringLiteral("Vermist"));
+    m_f.addItem(Categorie::Boeken, lent);
+    m_f.addItem(Categorie::Boeken, Fixture::fullItem(Categorie::Boeken, QStringLiteral("2")));
+    auto list = openList(Categorie::Boeken);
+
+    QVERIFY(whileShown(Categorie::Boeken, false, *list, [](frmRecord &window) {
+        QVERIFY(!window.controls().txtTitel->isEnabled());
+    }));
+    list->MoveNext();
+    QVERIFY(whileShown(Categorie::Boeken, false, *list, [](frmRecord &window) {
+        const frmRecord::Controls &c = window.controls();
+        QVERIFY(c.txtTitel->isEnabled() && c.cmdWissen->isEnabled());
+        QVERIFY(!c.lblStatus->isVisible() && !c.txtUitgeleend->isVisible());
+        QCOMPARE(c.msdNummer->text(), QStringLiteral("2"));
+    }));
+}
+
+QTEST_MAIN(TestFrmRecord)
+#include "tst_frmrecord.moc"
