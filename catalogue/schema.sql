@@ -7,7 +7,13 @@
 -- exact amount held as a whole number of ten-thousandths. Foto and
 -- Afbeelding hold the bytes of a picture file, or nothing.
 
+-- Pointer-map pages let SQLite find a picture's overflow pages without
+-- reading them, so reading the columns after Foto costs the same whatever
+-- the photos weigh. It must be chosen before the first table.
+PRAGMA auto_vacuum = INCREMENTAL;
 PRAGMA user_version = 1;
+
+BEGIN;
 
 CREATE TABLE tblInstellingen (
     Nummer INTEGER PRIMARY KEY,
@@ -202,3 +208,5 @@ CREATE TABLE tblStrips (
     Rek TEXT CHECK (length(Rek) <= 255),
     Aard TEXT CHECK (length(Aard) <= 255)
 );
+
+COMMIT;

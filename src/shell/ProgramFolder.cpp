@@ -42,7 +42,7 @@ QString createCatalogue(const QString &schemaFile, const QString &catalogue)
     QFile::remove(partial);
     try {
         dao::sqlite::Database db = dao::sqlite::Database::create(partial);
-        db.exec(QLatin1String("BEGIN;\n") + sql + QLatin1String("\nCOMMIT;"));
+        db.exec(sql);
     } catch (const dao::DaoError &error) {
         QFile::remove(partial);
         return error.Description();
