@@ -204,6 +204,7 @@ public:
     qint64 chunkOffset = 0;
 
     bool readInTransaction = false;   // rows held may show writes a rollback undoes
+    QPair<qint64, qint64> readStamp{-1, -1};   // the file's change stamp when the rows were read
 
     std::unique_ptr<sqlite::Statement> rowStatement;
 
@@ -341,6 +342,7 @@ public:
     {
         clearRows();
         noteRead();
+        readStamp = db().changeStamp();
         if (location == CursorLocation::Client) {
             reserveFor(countRows());
             sqlite::Statement statement(db(), QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid")
@@ -1000,7 +1002,9 @@ void Recordset::Requery()
 {
     d->requireOpen();
     d->dropEdit();
-    d->readRows();
+    // Rows the file still holds as they were read need not be read again.
+    if (d->db().changeStamp() != d->readStamp || d->readInTransaction)
+        d->readRows();
     d->buildView();
     d->position = 0;
     emit rowsReset();
