@@ -23,6 +23,7 @@
 
 #include "BenchSupport.h"
 
+#include "platform/dao/Sqlite.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/Criterion.h"
 #include "platform/dao/Currency.h"
@@ -200,6 +201,22 @@ void requeryClient(benchmark::State &state)
            "Requery did not read every row back and stand on the first");
 }
 
+// Requery once the file has changed (one row rewritten), when every row
+// must be read again.
+void requeryAfterChange(benchmark::State &state)
+{
+    auto recordset = openRecordset(dao::CursorLocation::Client);
+    const int expected = rowsInTable();
+    for (auto _ : state) {
+        state.PauseTiming();
+        dao::sqlite::Statement(g->connection->database(), QStringLiteral("UPDATE tblBoeken SET Rek = Rek WHERE rowid = 1")).step();
+        state.ResumeTiming();
+        recordset->Requery();
+    }
+    expect(recordset->RecordCount() == expected && recordset->AbsolutePosition() == 1,
+           "Requery did not read every row back and stand on the first");
+}
+
 void saveOneRow(benchmark::State &state)
 {
     auto recordset = openRecordset(dao::CursorLocation::Client);
@@ -262,6 +279,7 @@ int main(int argc, char **argv)
     add(*options, "BM_FirstSortTitel", firstSortTitel, 5, {Target::Milliseconds, 25});
     add(*options, "BM_FindTitel", findTitel, 50, {Target::Milliseconds, 5});
     add(*options, "BM_Requery", requeryClient, 10);
+    add(*options, "BM_RequeryAfterChange", requeryAfterChange, 10);
     // Last: it adds rows to the table.
     add(*options, "BM_SaveOneRow", saveOneRow, 20);
 

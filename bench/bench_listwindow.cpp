@@ -28,6 +28,7 @@
 
 #include "browse/ListWindows.h"
 #include "browse/frmLijst.h"
+#include "platform/dao/Sqlite.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Desktop.h"
 #include "shell/Categorie.h"
@@ -304,6 +305,34 @@ void refresh(benchmark::State &state)
     closeWindow(Categorie::Boeken);
 }
 
+// The refresh after the file has changed (one row rewritten), when the rows
+// must really be read again: what the refresh after adding or changing an
+// item costs.
+void refreshAfterChange(benchmark::State &state)
+{
+    frmLijst *window = openShown();
+    const QWidget *position = control(window, "txtHuidigeRecord");
+    const QWidget *nummer = control(window, "txtRecord", 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        paints->clear();
+        click(window, "cmdNavigeren", 3);
+        waitForPaint({position, nummer});
+        expectOnRow(window, g->items);
+        dao::sqlite::Statement(shell::Verbinding().database(), QStringLiteral("UPDATE tblBoeken SET Rek = Rek WHERE rowid = 1")).step();
+        paints->clear();
+        state.ResumeTiming();
+
+        click(window, "cmdVernieuwen");
+        waitForPaint({position, nummer});
+
+        state.PauseTiming();
+        expectOpened(window);
+        state.ResumeTiming();
+    }
+    closeWindow(Categorie::Boeken);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -363,6 +392,7 @@ int main(int argc, char **argv)
     add(*options, "BM_NavigationStep", navigationStep, 200, {Target::Milliseconds, 5});
     add(*options, "BM_GridMove", gridMove, 200, {Target::Milliseconds, 5});
     add(*options, "BM_Refresh", refresh, 10, {Target::Milliseconds, 150});
+    add(*options, "BM_RefreshAfterChange", refreshAfterChange, 10, {Target::Milliseconds, 150});
 
     const int result = runBenchmarks(otherFormat);
     ui::setDesktopHandlers({});
