@@ -1,14 +1,11 @@
 #pragma once
 
+#include "platform/dao/Recordset.h"
 #include "shell/Categorie.h"
 
 #include <QString>
 
 #include <memory>
-
-namespace dao {
-class Recordset;
-}
 
 namespace edit {
 
