@@ -12,7 +12,7 @@ using picture::AnimFrame;
 using picture::LaadAnimGif;
 
 using testsupport::GifFrame;
-using testsupport::GifSpec;
+using testsupport::GifLayout;
 using testsupport::makeGif;
 
 namespace {
@@ -103,10 +103,10 @@ QString TestLaadAnimGif::write(const QByteArray &bytes, const QString &name)
 
 void TestLaadAnimGif::cutsEveryFrame()
 {
-    GifSpec spec;
-    spec.looping = true;
-    spec.frames = {{7, 0, 0, 1}, {12, 2, 4, 2}, {30, 6, 1, 3}};
-    const QString path = write(makeGif(spec));
+    GifLayout layout;
+    layout.looping = true;
+    layout.frames = {{7, 0, 0, 1}, {12, 2, 4, 2}, {30, 6, 1, 3}};
+    const QString path = write(makeGif(layout));
 
     QList<AnimFrame> frames;
     QVERIFY(LaadAnimGif(path, frames));
@@ -124,16 +124,16 @@ void TestLaadAnimGif::cutsEveryFrame()
         // terminator and trailer and still loads.
         const QImage &image = frames[k].picture;
         QVERIFY2(!image.isNull(), qPrintable(QString::number(k)));
-        QCOMPARE(colourOf(image, offsets[k].x(), offsets[k].y()), kColours[spec.frames[k].colour]);
+        QCOMPARE(colourOf(image, offsets[k].x(), offsets[k].y()), kColours[layout.frames[k].colour]);
     }
 }
 
 void TestLaadAnimGif::singleFrameFromTheLastStep()
 {
-    GifSpec spec;
-    spec.frames = {{25, 0, 0, 2}};
+    GifLayout layout;
+    layout.frames = {{25, 0, 0, 2}};
     QList<AnimFrame> frames;
-    QVERIFY(LaadAnimGif(write(makeGif(spec)), frames));
+    QVERIFY(LaadAnimGif(write(makeGif(layout)), frames));
     QCOMPARE(frames.size(), 1);
     QCOMPARE(picture::AantalBeelden(), 0);
     QCOMPARE(frames[0].delay, 250);
@@ -156,10 +156,10 @@ void TestLaadAnimGif::delaysInMilliseconds()
     QFETCH(int, hundredths);
     QFETCH(int, milliseconds);
     // The same delay on a middle frame and on the last frame.
-    GifSpec spec;
-    spec.frames = {{1, 0, 0, 0}, {hundredths, 0, 0, 1}, {hundredths, 0, 0, 2}};
+    GifLayout layout;
+    layout.frames = {{1, 0, 0, 0}, {hundredths, 0, 0, 1}, {hundredths, 0, 0, 2}};
     QList<AnimFrame> frames;
-    QVERIFY(LaadAnimGif(write(makeGif(spec)), frames));
+    QVERIFY(LaadAnimGif(write(makeGif(layout)), frames));
     QCOMPARE(frames.size(), 3);
     QCOMPARE(frames[1].delay, milliseconds);
     QCOMPARE(frames[2].delay, milliseconds);
@@ -167,10 +167,10 @@ void TestLaadAnimGif::delaysInMilliseconds()
 
 void TestLaadAnimGif::firstFrameKeepsItsPlace()
 {
-    GifSpec spec;
-    spec.frames = {{10, 3, 5, 1}, {10, 10, 20, 2}};
+    GifLayout layout;
+    layout.frames = {{10, 3, 5, 1}, {10, 10, 20, 2}};
     QList<AnimFrame> frames;
-    QVERIFY(LaadAnimGif(write(makeGif(spec)), frames));
+    QVERIFY(LaadAnimGif(write(makeGif(layout)), frames));
     QCOMPARE(frames.size(), 2);
     QCOMPARE(frames[0].offset, QPoint(0, 0));
     QCOMPARE(frames[1].offset, QPoint(10, 20));
@@ -178,9 +178,9 @@ void TestLaadAnimGif::firstFrameKeepsItsPlace()
 
 void TestLaadAnimGif::secondCallLeavesOnlyItsFrames()
 {
-    GifSpec three;
+    GifLayout three;
     three.frames = {{10, 0, 0, 1}, {20, 0, 0, 2}, {30, 0, 0, 3}};
-    GifSpec two;
+    GifLayout two;
     two.frames = {{40, 0, 0, 2}, {50, 1, 1, 1}};
     QList<AnimFrame> frames;
     QVERIFY(LaadAnimGif(write(makeGif(three), QStringLiteral("three.gif")), frames));
@@ -213,7 +213,7 @@ void TestLaadAnimGif::loopCount()
     QFETCH(int, written);
     QFETCH(int, read);
     // A count left from an earlier file must not survive either.
-    GifSpec earlier;
+    GifLayout earlier;
     earlier.tableEntries = 32;
     earlier.looping = true;
     earlier.loopCount = 77;
@@ -222,12 +222,12 @@ void TestLaadAnimGif::loopCount()
     QVERIFY(LaadAnimGif(write(makeGif(earlier), QStringLiteral("earlier.gif")), frames));
     QCOMPARE(picture::AantalHerhalingen(), 77);
 
-    GifSpec spec;
-    spec.tableEntries = tableEntries;
-    spec.looping = true;
-    spec.loopCount = written;
-    spec.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
-    QVERIFY(LaadAnimGif(write(makeGif(spec)), frames));
+    GifLayout layout;
+    layout.tableEntries = tableEntries;
+    layout.looping = true;
+    layout.loopCount = written;
+    layout.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
+    QVERIFY(LaadAnimGif(write(makeGif(layout)), frames));
     QCOMPARE(picture::AantalHerhalingen(), read);
 }
 
@@ -251,10 +251,10 @@ void TestLaadAnimGif::shortTails()
     QFETCH(bool, result);
     QFETCH(QString, message);
 
-    GifSpec spec;
-    spec.frames = {{10, 0, 0, 1}, {20, 0, 0, 2}};
+    GifLayout layout;
+    layout.frames = {{10, 0, 0, 1}, {20, 0, 0, 2}};
     QList<AnimFrame> frames;
-    QVERIFY(LaadAnimGif(write(makeGif(spec), QStringLiteral("two.gif")), frames));
+    QVERIFY(LaadAnimGif(write(makeGif(layout), QStringLiteral("two.gif")), frames));
     QCOMPARE(frames.size(), 2);
 
     QByteArray bytes("GIF89a\x00\x21\xF9", 9);
@@ -297,7 +297,7 @@ void TestLaadAnimGif::missingFile()
 void TestLaadAnimGif::notAGif_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    GifSpec plain;
+    GifLayout plain;
     plain.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
     const QByteArray gif = makeGif(plain);
 
@@ -307,7 +307,7 @@ void TestLaadAnimGif::notAGif_data()
     QTest::newRow("signature in lower case") << QByteArray("gif").append(gif.mid(3));
     QTest::newRow("other signature") << QByteArray("PNG").append(gif.mid(3));
     // The only extension follows a colour byte that is not 0: no marker.
-    GifSpec unmarked;
+    GifLayout unmarked;
     unmarked.frames = {{10, 0, 0, 1}};
     unmarked.lastColourBlack = false;
     QTest::newRow("extension without a 0 before it") << makeGif(unmarked);
@@ -328,7 +328,7 @@ void TestLaadAnimGif::notAGif()
 
 void TestLaadAnimGif::failureWhileCutting()
 {
-    GifSpec good;
+    GifLayout good;
     good.frames = {{10, 0, 0, 1}, {20, 0, 0, 2}, {30, 0, 0, 3}};
     QList<AnimFrame> frames;
     QVERIFY(LaadAnimGif(write(makeGif(good), QStringLiteral("good.gif")), frames));
@@ -336,7 +336,7 @@ void TestLaadAnimGif::failureWhileCutting()
 
     // A second frame the picture loader refuses: the first frame is loaded,
     // the cut stops there, and the frame count stays that of the good file.
-    GifSpec bad;
+    GifLayout bad;
     bad.frames = {{40, 0, 0, 2}, {50, 0, 0, 1, true}, {60, 0, 0, 3}};
     QVERIFY(!LaadAnimGif(write(makeGif(bad), QStringLiteral("bad.gif")), frames));
     QCOMPARE(m_desktop->messageTexts(), QStringList{QStringLiteral("Fout Nr. 481 bij het openen van het bestand.")});
@@ -363,9 +363,9 @@ void TestLaadAnimGif::failureWhileCutting()
 
 void TestLaadAnimGif::oneFrameFilesArePrivateAndGone()
 {
-    GifSpec spec;
-    spec.frames = {{10, 0, 0, 1}, {20, 0, 0, 2}, {30, 0, 0, 3}};
-    const QString path = write(makeGif(spec));
+    GifLayout layout;
+    layout.frames = {{10, 0, 0, 1}, {20, 0, 0, 2}, {30, 0, 0, 3}};
+    const QString path = write(makeGif(layout));
 
     // A temp.gif in the current folder is neither read nor replaced.
     const QString before = QDir::currentPath();
@@ -397,16 +397,16 @@ void TestLaadAnimGif::frameCountLimit()
 {
     QFETCH(int, count);
     QFETCH(bool, result);
-    GifSpec two;
+    GifLayout two;
     two.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
     QList<AnimFrame> frames;
     QVERIFY(LaadAnimGif(write(makeGif(two), QStringLiteral("two.gif")), frames));
     QCOMPARE(picture::AantalBeelden(), 1);
 
-    GifSpec spec;
+    GifLayout layout;
     for (int k = 0; k < count; ++k)
-        spec.frames.append(GifFrame{k % 100, 0, 0, k % 4});
-    QCOMPARE(LaadAnimGif(write(makeGif(spec)), frames), result);
+        layout.frames.append(GifFrame{k % 100, 0, 0, k % 4});
+    QCOMPARE(LaadAnimGif(write(makeGif(layout)), frames), result);
     // The frame counter stops at 32,767: the frames up to there are loaded
     // either way.
     QCOMPARE(frames.size(), 32767);

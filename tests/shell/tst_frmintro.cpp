@@ -23,7 +23,7 @@
 
 using shell::frmIntro;
 using testsupport::GifFrame;
-using testsupport::GifSpec;
+using testsupport::GifLayout;
 
 namespace {
 
@@ -89,7 +89,7 @@ private slots:
     void introTimerCloses();
 
 private:
-    void writeAnimation(const GifSpec &spec);
+    void writeAnimation(const GifLayout &layout);
     void runSql(const QString &sql);
     void writeOwner(const QVariant &naam, const QVariant &afbeelding);
     // Shows the window modally and runs action once it is shown; false when
@@ -119,11 +119,11 @@ void TestFrmIntro::cleanup()
     m_folder.reset();
 }
 
-void TestFrmIntro::writeAnimation(const GifSpec &spec)
+void TestFrmIntro::writeAnimation(const GifLayout &layout)
 {
     QFile file(m_folder->path() + QLatin1String("/Beeld/beveiliging.gif"));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QByteArray bytes = testsupport::makeGif(spec);
+    const QByteArray bytes = testsupport::makeGif(layout);
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
@@ -210,10 +210,10 @@ void TestFrmIntro::catalogueAnimationRuns()
 
 void TestFrmIntro::framesStepAndLoop()
 {
-    GifSpec spec;
+    GifLayout layout;
     // The first frame's own position is not used: it stays at the design place.
-    spec.frames = {{7, 3, 5, 1}, {12, 2, 4, 2}, {30, 6, 1, 3}};
-    writeAnimation(spec);
+    layout.frames = {{7, 3, 5, 1}, {12, 2, 4, 2}, {30, 6, 1, 3}};
+    writeAnimation(layout);
     frmIntro intro;
     QCOMPARE(intro.frames().size(), 3);
     QTimer *timer = animTimer(intro);
@@ -243,9 +243,9 @@ void TestFrmIntro::framesStepAndLoop()
 
 void TestFrmIntro::singleFrameRepeats()
 {
-    GifSpec spec;
-    spec.frames = {{25, 0, 0, 2}};
-    writeAnimation(spec);
+    GifLayout layout;
+    layout.frames = {{25, 0, 0, 2}};
+    writeAnimation(layout);
     frmIntro intro;
     QTimer *timer = animTimer(intro);
     QCOMPARE(timer->interval(), 250);
@@ -279,9 +279,9 @@ void TestFrmIntro::delays()
     QFETCH(bool, runsAfterLoad);
     QFETCH(bool, runsOnSecond);
     QFETCH(int, intervalOnSecond);
-    GifSpec spec;
-    spec.frames = {{first, 0, 0, 1}, {second, 0, 0, 2}};
-    writeAnimation(spec);
+    GifLayout layout;
+    layout.frames = {{first, 0, 0, 1}, {second, 0, 0, 2}};
+    writeAnimation(layout);
     frmIntro intro;
     QTimer *timer = animTimer(intro);
     QCOMPARE(intro.frames().size(), 2);

@@ -47,28 +47,28 @@ QByteArray solidImageData(int colour)
 
 } // namespace
 
-QByteArray makeGif(const GifSpec &spec)
+QByteArray makeGif(const GifLayout &layout)
 {
     QByteArray bytes("GIF89a");
     add16(bytes, 8);    // logical screen 8 x 8
     add16(bytes, 8);
-    bytes.append(char(spec.tableEntries == 32 ? 0x84 : 0x81));
+    bytes.append(char(layout.tableEntries == 32 ? 0x84 : 0x81));
     bytes.append(char(0));
     bytes.append(char(0));
-    for (int i = 0; i < spec.tableEntries; ++i) {
+    for (int i = 0; i < layout.tableEntries; ++i) {
         const QRgb colour = gifColours[i % 4];
         bytes.append(char(qRed(colour)));
         bytes.append(char(qGreen(colour)));
         bytes.append(char(qBlue(colour)));
     }
-    if (!spec.lastColourBlack)
+    if (!layout.lastColourBlack)
         bytes[bytes.size() - 1] = char(0x80);
-    if (spec.looping) {
+    if (layout.looping) {
         bytes.append("\x21\xFF\x0B" "NETSCAPE2.0" "\x03\x01", 16);
-        add16(bytes, spec.loopCount);
+        add16(bytes, layout.loopCount);
         bytes.append(char(0));
     }
-    for (const GifFrame &frame : spec.frames) {
+    for (const GifFrame &frame : layout.frames) {
         bytes.append("\x21\xF9\x04\x00", 4);
         add16(bytes, frame.delay);
         bytes.append(char(0));

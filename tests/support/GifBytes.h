@@ -24,7 +24,7 @@ struct GifFrame
     bool garbage = false;   // image data no decoder takes
 };
 
-struct GifSpec
+struct GifLayout
 {
     QList<GifFrame> frames;
     bool looping = false;       // a looping application extension after the colour table
@@ -35,6 +35,6 @@ struct GifSpec
 
 // GIF89a, the screen and colour table, the looping extension when asked,
 // the frames, the trailer.
-QByteArray makeGif(const GifSpec &spec);
+QByteArray makeGif(const GifLayout &layout);
 
 } // namespace testsupport
