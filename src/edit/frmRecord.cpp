@@ -240,28 +240,6 @@ QFrame *panel(QWidget *parent, int left, int top, int width, int height)
 
 // --- pictures ---------------------------------------------------------------
 
-using Drawing = std::function<void(QPainter &, qreal size)>;
-
-QIcon drawn(const Drawing &draw)
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter, size);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-QIcon themed(const char *name, const Drawing &fallback)
-{
-    const QIcon fromTheme = QIcon::fromTheme(QLatin1String(name));
-    return fromTheme.isNull() ? drawn(fallback) : fromTheme;
-}
-
 QPainterPath starPath(const QRectF &area)
 {
     QPainterPath path;
@@ -291,63 +269,6 @@ QPixmap starPicture(int size)
     painter.setBrush(QColor(0xFF, 0xD0, 0x00));
     painter.drawPath(starPath(QRectF(0.5, 0.5, size - 1, size - 1)));
     return pixmap;
-}
-
-// An eraser over a line.
-void drawEraser(QPainter &painter, qreal s)
-{
-    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 16));
-    painter.drawLine(QPointF(s * 0.1, s * 0.88), QPointF(s * 0.9, s * 0.88));
-    painter.translate(s * 0.5, s * 0.5);
-    painter.rotate(-35);
-    painter.setBrush(QColor(0xE0, 0x50, 0x70));
-    painter.drawRect(QRectF(-s * 0.38, -s * 0.16, s * 0.4, s * 0.32));
-    painter.setBrush(QColor(0x50, 0x70, 0xD0));
-    painter.drawRect(QRectF(s * 0.02, -s * 0.16, s * 0.36, s * 0.32));
-}
-
-// A sheet with lines and a pencil.
-void drawList(QPainter &painter, qreal s)
-{
-    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 16));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(s * 0.12, s * 0.08, s * 0.56, s * 0.8));
-    for (int i = 0; i < 4; ++i)
-        painter.drawLine(QPointF(s * 0.2, s * (0.24 + i * 0.15)), QPointF(s * 0.58, s * (0.24 + i * 0.15)));
-    painter.setPen(QPen(QColor(0xC0, 0x80, 0x00), s / 8, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(s * 0.5, s * 0.86), QPointF(s * 0.9, s * 0.36));
-}
-
-// Two arrows round a circle.
-void drawRefresh(QPainter &painter, qreal s)
-{
-    painter.setPen(QPen(QColor(0x20, 0x80, 0x30), s / 9, Qt::SolidLine, Qt::RoundCap));
-    const QRectF circle(s * 0.18, s * 0.18, s * 0.64, s * 0.64);
-    painter.drawArc(circle, 30 * 16, 150 * 16);
-    painter.drawArc(circle, 210 * 16, 150 * 16);
-    painter.setBrush(QColor(0x20, 0x80, 0x30));
-    painter.setPen(Qt::NoPen);
-    QPainterPath head;
-    head.moveTo(s * 0.78, s * 0.16);
-    head.lineTo(s * 0.86, s * 0.42);
-    head.lineTo(s * 0.6, s * 0.36);
-    head.closeSubpath();
-    painter.drawPath(head);
-    painter.translate(s, s);
-    painter.rotate(180);
-    painter.drawPath(head);
-}
-
-// A picture with an arrow out of it.
-void drawPictureOut(QPainter &painter, qreal s)
-{
-    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 16));
-    painter.setBrush(QColor(0xA0, 0xD0, 0xF0));
-    painter.drawRect(QRectF(s * 0.08, s * 0.3, s * 0.6, s * 0.5));
-    painter.setPen(QPen(QColor(0x20, 0x40, 0xA0), s / 9, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(s * 0.45, s * 0.55), QPointF(s * 0.88, s * 0.14));
-    painter.drawLine(QPointF(s * 0.88, s * 0.14), QPointF(s * 0.66, s * 0.14));
-    painter.drawLine(QPointF(s * 0.88, s * 0.14), QPointF(s * 0.88, s * 0.36));
 }
 
 QToolButton *pictureButton(QWidget *parent, const char *name, const QIcon &icon, const QString &toolTip, int left,
@@ -630,7 +551,7 @@ void frmRecord::buildControls()
     m_c.Foto1->setObjectName(QStringLiteral("Foto1"));
     ui::placeTwips(m_c.Foto1, 8160, 600, k.fotoWidth, FotoHeight);
     panel(this, k.fotoPanelLeft, 3075, 1575, 855);
-    m_c.cmdOpslaanFoto = pictureButton(this, "cmdOpslaanFoto", themed("document-save-as", drawPictureOut),
+    m_c.cmdOpslaanFoto = pictureButton(this, "cmdOpslaanFoto", shell::exportPictureButtonIcon(),
                                        QStringLiteral("OPSLAAN VAN DE FOTO"), k.opslaanFotoLeft, 3195);
     m_c.cmdInvoegenFoto = pictureButton(this, "cmdInvoegenFoto", shell::pictureButtonIcon(),
                                         QStringLiteral("FOTO ZOEKEN"), k.invoegenFotoLeft, 3195);
@@ -667,11 +588,11 @@ void frmRecord::buildControls()
     panel(this, 2880, 6360, 3735, 855);
     m_c.cmdOpslaan = pictureButton(this, "cmdOpslaan", shell::saveButtonIcon(),
                                    QStringLiteral("OPSLAAN VAN DE GEGEVENS"), 3000, 6480);
-    m_c.cmdWissen = pictureButton(this, "cmdWissen", themed("edit-clear", drawEraser),
+    m_c.cmdWissen = pictureButton(this, "cmdWissen", shell::clearButtonIcon(),
                                   QStringLiteral("WISSEN VAN DE GEGEVENS"), 3720, 6480);
-    m_c.cmdAanpassen = pictureButton(this, "cmdAanpassen", themed("document-edit", drawList),
+    m_c.cmdAanpassen = pictureButton(this, "cmdAanpassen", shell::listsButtonIcon(),
                                      QStringLiteral("AANPASSEN VAN  LIJSTEN"), 4440, 6480);
-    m_c.cmdVernieuwen = pictureButton(this, "cmdVernieuwen", themed("view-refresh", drawRefresh),
+    m_c.cmdVernieuwen = pictureButton(this, "cmdVernieuwen", shell::refreshButtonIcon(),
                                       QStringLiteral("VERNIEUWEN"), 5160, 6480);
     m_c.cmdSluiten = pictureButton(this, "cmdSluiten", shell::closeButtonIcon(), QStringLiteral("SLUITEN"), 5880,
                                    6480);

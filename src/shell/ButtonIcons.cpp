@@ -282,6 +282,43 @@ constexpr const char *categoryThemeNames[] = {
     nullptr,                      // Strips
 };
 
+// An eraser over a line.
+void drawEraser(QPainter &painter, qreal s)
+{
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 16));
+    painter.drawLine(QPointF(s * 0.1, s * 0.88), QPointF(s * 0.9, s * 0.88));
+    painter.translate(s * 0.5, s * 0.5);
+    painter.rotate(-35);
+    painter.setBrush(QColor(0xE0, 0x50, 0x70));
+    painter.drawRect(QRectF(-s * 0.38, -s * 0.16, s * 0.4, s * 0.32));
+    painter.setBrush(QColor(0x50, 0x70, 0xD0));
+    painter.drawRect(QRectF(s * 0.02, -s * 0.16, s * 0.36, s * 0.32));
+}
+
+// A sheet with lines and a pencil.
+void drawList(QPainter &painter, qreal s)
+{
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 16));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(s * 0.12, s * 0.08, s * 0.56, s * 0.8));
+    for (int i = 0; i < 4; ++i)
+        painter.drawLine(QPointF(s * 0.2, s * (0.24 + i * 0.15)), QPointF(s * 0.58, s * (0.24 + i * 0.15)));
+    painter.setPen(QPen(QColor(0xC0, 0x80, 0x00), s / 8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(s * 0.5, s * 0.86), QPointF(s * 0.9, s * 0.36));
+}
+
+// A picture with an arrow out of it.
+void drawPictureOut(QPainter &painter, qreal s)
+{
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 16));
+    painter.setBrush(QColor(0xA0, 0xD0, 0xF0));
+    painter.drawRect(QRectF(s * 0.08, s * 0.3, s * 0.6, s * 0.5));
+    painter.setPen(QPen(QColor(0x20, 0x40, 0xA0), s / 9, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(s * 0.45, s * 0.55), QPointF(s * 0.88, s * 0.14));
+    painter.drawLine(QPointF(s * 0.88, s * 0.14), QPointF(s * 0.66, s * 0.14));
+    painter.drawLine(QPointF(s * 0.88, s * 0.14), QPointF(s * 0.88, s * 0.36));
+}
+
 } // namespace
 
 QIcon saveButtonIcon()
@@ -379,6 +416,21 @@ QIcon categoryPicture(Categorie categorie)
     const char *name = categoryThemeNames[static_cast<int>(categorie)];
     const QIcon fromTheme = name ? QIcon::fromTheme(QLatin1String(name)) : QIcon();
     return fromTheme.isNull() ? categoryIcon(categorie) : fromTheme;
+}
+
+QIcon clearButtonIcon()
+{
+    return themed("edit-clear", drawEraser);
+}
+
+QIcon listsButtonIcon()
+{
+    return themed("document-edit", drawList);
+}
+
+QIcon exportPictureButtonIcon()
+{
+    return themed("document-save-as", drawPictureOut);
 }
 
 } // namespace shell

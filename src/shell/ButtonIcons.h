@@ -32,6 +32,12 @@ QIcon printButtonIcon();
 QIcon gridTabIcon();
 QIcon formTabIcon();
 
+// The record windows: clearing the inputs, editing the lists, exporting
+// the photo.
+QIcon clearButtonIcon();
+QIcon listsButtonIcon();
+QIcon exportPictureButtonIcon();
+
 // A category's picture: the theme's picture of that kind of item when it has
 // one, else the category's badge.
 QIcon categoryPicture(Categorie categorie);
