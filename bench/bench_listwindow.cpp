@@ -281,7 +281,11 @@ void gridMove(benchmark::State &state)
 }
 
 // The refresh button from a later row: until the first row has painted.
-void refresh(benchmark::State &state)
+// The refresh from the last row, until the window stands painted on the
+// first. With changeFirst one row is rewritten before each refresh, so that
+// the rows must really be read again: what the refresh after adding or
+// changing an item costs. Without, the file is as the window read it.
+void refreshFromLastRow(benchmark::State &state, bool changeFirst)
 {
     frmLijst *window = openShown();
     const QWidget *position = control(window, "txtHuidigeRecord");
@@ -292,6 +296,10 @@ void refresh(benchmark::State &state)
         click(window, "cmdNavigeren", 3);
         waitForPaint({position, nummer});
         expectOnRow(window, g->items);
+        if (changeFirst)
+            dao::sqlite::Statement(shell::Verbinding().database(),
+                                   QStringLiteral("UPDATE tblBoeken SET Rek = Rek WHERE rowid = 1"))
+                .step();
         paints->clear();
         state.ResumeTiming();
 
@@ -305,32 +313,14 @@ void refresh(benchmark::State &state)
     closeWindow(Categorie::Boeken);
 }
 
-// The refresh after the file has changed (one row rewritten), when the rows
-// must really be read again: what the refresh after adding or changing an
-// item costs.
+void refresh(benchmark::State &state)
+{
+    refreshFromLastRow(state, false);
+}
+
 void refreshAfterChange(benchmark::State &state)
 {
-    frmLijst *window = openShown();
-    const QWidget *position = control(window, "txtHuidigeRecord");
-    const QWidget *nummer = control(window, "txtRecord", 0);
-    for (auto _ : state) {
-        state.PauseTiming();
-        paints->clear();
-        click(window, "cmdNavigeren", 3);
-        waitForPaint({position, nummer});
-        expectOnRow(window, g->items);
-        dao::sqlite::Statement(shell::Verbinding().database(), QStringLiteral("UPDATE tblBoeken SET Rek = Rek WHERE rowid = 1")).step();
-        paints->clear();
-        state.ResumeTiming();
-
-        click(window, "cmdVernieuwen");
-        waitForPaint({position, nummer});
-
-        state.PauseTiming();
-        expectOpened(window);
-        state.ResumeTiming();
-    }
-    closeWindow(Categorie::Boeken);
+    refreshFromLastRow(state, true);
 }
 
 } // namespace
