@@ -1,4 +1,6 @@
 #include "frmLijst.h"
+#include "platform/ui/Fonts.h"
+#include "shell/WindowPlaces.h"
 
 #include "ItemOpener.h"
 #include "ListWindowTable.h"
@@ -29,10 +31,7 @@ namespace browse {
 
 namespace {
 
-constexpr int WindowLeft = 0;
-constexpr int WindowTop = 1200;
-constexpr int WindowWidth = 12000;
-constexpr int WindowHeight = 7335;
+using ui::arial;
 
 constexpr int FotoColumn = 13;
 constexpr int RowHeight = 285;
@@ -51,14 +50,6 @@ const QColor navy(0, 0, 128);
 const QColor red(192, 0, 0);
 const QColor darkTeal(0, 64, 64);
 const QColor silver(192, 192, 192);
-
-QFont arial(qreal points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QString arrayName(const char *name, int index)
 {
@@ -236,7 +227,7 @@ frmLijst::frmLijst(shell::Categorie categorie, QWidget *parent)
     setAutoFillBackground(true);
     setFont(arial(9.75));
     buildControls();
-    ui::placeTwips(this, WindowLeft, WindowTop, WindowWidth, WindowHeight);
+    shell::placeWindow(this, shell::CategoryWindowPlace);
 }
 
 frmLijst::~frmLijst()
@@ -252,7 +243,7 @@ void frmLijst::buildControls()
     m_imgOstrawe->setObjectName(QStringLiteral("imgOstrawe"));
     m_imgOstrawe->setFrameShape(QFrame::Box);
     m_imgOstrawe->setLineWidth(1);
-    ui::placeTwips(m_imgOstrawe, 0, 0, WindowWidth, WindowHeight);
+    ui::placeTwips(m_imgOstrawe, 0, 0, shell::CategoryWindowPlace.width, shell::CategoryWindowPlace.height);
 
     buildTabStrip();
     buildButtonBar();
@@ -485,7 +476,7 @@ QWidget *frmLijst::control(const QString &name, int index) const
 
 void frmLijst::load()
 {
-    ui::placeTwips(this, WindowLeft, WindowTop, WindowWidth, WindowHeight);
+    shell::placeWindow(this, shell::CategoryWindowPlace);
     shell::reportAndStop([this] { openRecordset(); });
     shell::reportAndStop([this] { bindGrid(); });
     ToonRecord();

@@ -1,4 +1,6 @@
 #include "frmRecord.h"
+#include "platform/ui/Fonts.h"
+#include "shell/WindowPlaces.h"
 
 #include "LijstBestand.h"
 #include "OpenItem.h"
@@ -42,14 +44,10 @@ namespace edit {
 
 namespace {
 
+using ui::arial;
+
 using shell::loadStep;
 using shell::passOver;
-
-// The window's place and size, in twips.
-constexpr int WindowLeft = 0;
-constexpr int WindowTop = 1200;
-constexpr int WindowWidth = 12000;
-constexpr int WindowHeight = 7335;
 
 constexpr int InputHeight = 360;
 constexpr int CaptionHeight = 285;
@@ -66,15 +64,6 @@ const QColor inputBlue(0x00, 0x00, 0x80);
 const QColor hintRed(0xC0, 0x00, 0x00);
 const QColor panelGrey(0xC0, 0xC0, 0xC0);
 const QColor linkBlue(0x00, 0x00, 0xFF);
-
-QFont arial(double points, bool bold = false, bool underline = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
 
 void setColours(QWidget *widget, const QColor &base, const QColor &text)
 {
@@ -416,7 +405,7 @@ frmRecord::frmRecord(RecordWindow &recordWindow, QWidget *parent)
     setPalette(palette);
     setAutoFillBackground(true);
     buildControls();
-    setFixedSize(ui::twipsRect(WindowLeft, WindowTop, WindowWidth, WindowHeight).size());
+    setFixedSize(ui::twipsRect(0, 0, shell::CategoryWindowPlace.width, shell::CategoryWindowPlace.height).size());
 }
 
 frmRecord::~frmRecord() = default;
@@ -437,7 +426,7 @@ void frmRecord::buildControls()
     imgOstrawe->setFrameStyle(QFrame::Box | QFrame::Plain);
     imgOstrawe->setLineWidth(1);
     imgOstrawe->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ui::placeTwips(imgOstrawe, 0, 0, WindowWidth, WindowHeight);
+    ui::placeTwips(imgOstrawe, 0, 0, shell::CategoryWindowPlace.width, shell::CategoryWindowPlace.height);
 
     auto *required = new QLabel(QStringLiteral("Vakken met een * zijn verplicht in te vullen."), this);
     required->setFont(arial(11.25, true, true));
@@ -667,7 +656,7 @@ void frmRecord::setTextOf(QWidget *input, const QString &text)
 
 void frmRecord::load()
 {
-    ui::placeTwips(this, WindowLeft, WindowTop, WindowWidth, WindowHeight);
+    shell::placeWindow(this, shell::CategoryWindowPlace);
     for (QLabel *link : m_c.lblLink) {
         if (link)
             link->setCursor(Qt::PointingHandCursor);

@@ -1,4 +1,5 @@
 #include "frmGebruik.h"
+#include "WindowPlaces.h"
 
 #include "ButtonIcons.h"
 #include "Gebruiksovereenkomst.h"
@@ -21,11 +22,6 @@
 namespace shell {
 
 namespace {
-
-constexpr int WindowLeft = 0;
-constexpr int WindowTop = 1200;
-constexpr int WindowWidth = 12000;
-constexpr int WindowHeight = 7335;
 
 const QColor windowGrey(0xe0, 0xe0, 0xe0);
 const QColor darkBlue(0x00, 0x00, 0xc0);
@@ -109,7 +105,7 @@ void frmGebruik::buildControls()
     m_imgOstrawe = new QLabel(this);
     m_imgOstrawe->setObjectName(QStringLiteral("imgOstrawe"));
     m_imgOstrawe->setScaledContents(true);
-    ui::placeTwips(m_imgOstrawe, 0, 0, WindowWidth, WindowHeight);
+    ui::placeTwips(m_imgOstrawe, 0, 0, CategoryWindowPlace.width, CategoryWindowPlace.height);
     m_imgOstrawe->setPixmap(backgroundPicture(m_imgOstrawe->size()));
 
     m_imgDremso = new QLabel(this);
@@ -162,7 +158,7 @@ void frmGebruik::buildControls()
 
 void frmGebruik::load()
 {
-    ui::placeTwips(this, WindowLeft, WindowTop, WindowWidth, WindowHeight);
+    placeWindow(this, CategoryWindowPlace);
     setFixedSize(size());
     m_lblMail->setCursor(m_curHand->cursor());
     m_lblUrl->setCursor(m_curHand->cursor());

@@ -1,4 +1,5 @@
 #include "frmInstellingen.h"
+#include "WindowPlaces.h"
 
 #include "ButtonIcons.h"
 #include "ErrorRules.h"
@@ -28,9 +29,7 @@ namespace shell {
 
 namespace {
 
-// The window's designed size and place, in twips.
-constexpr int WindowLeft = 0;
-constexpr int WindowTop = 1400;
+// The window's designed size, in twips.
 constexpr int WindowWidth = 8280;
 constexpr int WindowHeight = 5580;
 
@@ -98,8 +97,7 @@ frmInstellingen::frmInstellingen(QWidget *parent)
     setAutoFillBackground(true);
     m_rsInstellingen->setObjectName(QStringLiteral("rsInstellingen"));
     buildControls();
-    const QRect designed = ui::twipsRect(WindowLeft, WindowTop, WindowWidth, WindowHeight);
-    setFixedSize(designed.size());
+    setFixedSize(ui::twipsRect(0, 0, WindowWidth, WindowHeight).size());
 }
 
 frmInstellingen::~frmInstellingen() = default;
@@ -174,7 +172,7 @@ void frmInstellingen::buildControls()
 
 void frmInstellingen::load()
 {
-    ui::placeTwips(this, WindowLeft, WindowTop, WindowWidth, WindowHeight);
+    placeWindow(this, SettingsWindowPlace);
 
     if (!loadStep([&] {
             m_rsInstellingen->setCursorLocation(dao::CursorLocation::Server);

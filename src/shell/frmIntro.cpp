@@ -1,4 +1,6 @@
 #include "frmIntro.h"
+#include "platform/ui/Fonts.h"
+#include "WindowPlaces.h"
 
 #include "ErrorRules.h"
 #include "TabStrip.h"
@@ -23,11 +25,6 @@ namespace shell {
 
 namespace {
 
-constexpr int WindowLeft = 0;
-constexpr int WindowTop = 1300;
-constexpr int WindowWidth = 12000;
-constexpr int WindowHeight = 7335;
-
 // The first frame's place; it keeps its designed size until it has a picture.
 constexpr int AnimLeft = 1440;
 constexpr int AnimTop = 2760;
@@ -45,10 +42,7 @@ QLabel *ownerLabel(QWidget *parent, const char *name, const QString &caption, in
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(ui::arial(14.25, true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ownerRed);
     label->setPalette(palette);
@@ -71,7 +65,7 @@ frmIntro::frmIntro(QWidget *parent)
     setAutoFillBackground(true);
     m_rsInstellingen->setObjectName(QStringLiteral("rsInstellingen"));
     buildControls();
-    setFixedSize(ui::twipsRect(WindowLeft, WindowTop, WindowWidth, WindowHeight).size());
+    setFixedSize(ui::twipsRect(0, 0, IntroWindowPlace.width, IntroWindowPlace.height).size());
     load();
 }
 
@@ -108,7 +102,7 @@ void frmIntro::buildControls()
     m_imgOstrawe->setLineWidth(1);
     m_imgOstrawe->setScaledContents(true);
     m_imgOstrawe->setAutoFillBackground(false);
-    ui::placeTwips(m_imgOstrawe, 0, 0, WindowWidth, WindowHeight);
+    ui::placeTwips(m_imgOstrawe, 0, 0, IntroWindowPlace.width, IntroWindowPlace.height);
     m_imgOstrawe->installEventFilter(this);
     m_imgOstrawe->raise();
 
@@ -125,7 +119,7 @@ void frmIntro::buildControls()
 
 void frmIntro::load()
 {
-    ui::placeTwips(this, WindowLeft, WindowTop, WindowWidth, WindowHeight);
+    placeWindow(this, IntroWindowPlace);
 
     QString folder = ui::programFolder();
     if (!folder.endsWith(QLatin1Char('/')))
