@@ -133,6 +133,7 @@ private slots:
     void navigation();
 
     void findWithinFilterInSortOrder();
+    void serverSideAgreesWithClient();
     void sortOrder_data();
     void sortOrder();
     void sortKeepsTheCurrentRow();
@@ -347,6 +348,63 @@ void TestRecordset::findWithinFilterInSortOrder()
         QCOMPARE(recordset.RecordCount(), 8);
         recordset.setSort(QStringLiteral("[Titel] Asc"));
         QCOMPARE(walk(recordset), QStringList({"8", "6", "3", "5", "1", "7", "2", "4"}));
+    });
+}
+
+// A server-side record set reads the column it searches, filters or orders
+// on for all its rows at once; what it finds must be what a client-side one
+// finds, also for a row rewritten through it and one written since.
+void TestRecordset::serverSideAgreesWithClient()
+{
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        QList<QStringList> seen[2];
+        for (const dao::CursorLocation location : {dao::CursorLocation::Client, dao::CursorLocation::Server}) {
+            QList<QStringList> &out = seen[location == dao::CursorLocation::Server];
+            dao::Recordset recordset;
+            recordset.setCursorLocation(location);
+            recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+
+            recordset.Find(Criterion::matches(QStringLiteral("Auteur"), QStringLiteral("koch")));
+            out << QStringList{current(recordset)};
+            recordset.setSort(QStringLiteral("[Titel] Desc"));
+            out << byPlace(recordset);
+            recordset.setFilter(Criterion::contains(QStringLiteral("Genre"), QStringLiteral("ROMAN")));
+            out << byPlace(recordset);
+
+            // Rewrite the first row seen, then search for its new author
+            // (after a search on that column, which the server side read for
+            // every row before the rewrite).
+            recordset.Find(Criterion::matches(QStringLiteral("Auteur"), QStringLiteral("mulisch")));
+            out << QStringList{current(recordset)};
+            recordset.MoveFirst();
+            const QString rewritten = current(recordset);
+            const QVariant author = recordset.Fields(QStringLiteral("Auteur")).Value();
+            recordset.Fields(QStringLiteral("Auteur")).setValue(QStringLiteral("Hermans"));
+            recordset.Update();
+            recordset.MoveFirst();
+            recordset.Find(Criterion::matches(QStringLiteral("Auteur"), QStringLiteral("hermans")));
+            QCOMPARE(current(recordset), rewritten);
+            recordset.Fields(QStringLiteral("Auteur")).setValue(author);
+            recordset.Update();
+
+            // A row written since shows after Requery, in the filter and order in force.
+            QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"),
+                                            {item("20",
+                                                  "Zwart", "Hermans", "Roman", price(1), "")}),
+                     QString());
+            recordset.Requery();
+            recordset.Find(Criterion::matches(QStringLiteral("Auteur"), QStringLiteral("hermans")));
+            QVERIFY(!recordset.EndOfFile());
+            QCOMPARE(recordset.AbsolutePosition(), 1);   // "Zwart" first in falling order
+            recordset.Delete();   // so that both record sets start from the same rows
+            recordset.clearFilter();
+            recordset.setSort(QString());
+            out << byPlace(recordset);
+        }
+        QCOMPARE(seen[1], seen[0]);
     });
 }
 

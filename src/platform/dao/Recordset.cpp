@@ -208,6 +208,11 @@ public:
 
     std::unique_ptr<sqlite::Statement> rowStatement;
 
+    // Server-side: one column of every row, read at once for a search, a
+    // filter or an order (see cacheColumn).
+    int cachedColumn = -1;
+    std::vector<qint64> columnCells;
+
     // --- reading -------------------------------------------------------
 
     const sqlite::Database &db() const
@@ -276,6 +281,40 @@ public:
         position = 0;
         rowStatement.reset();
         chunkRow = -1;
+        cachedColumn = -1;
+        columnCells.clear();
+    }
+
+    // Appends the value in the statement's column i as a cell of the
+    // record set's column c.
+    void storeCell(const sqlite::Statement &statement, int i, size_t c)
+    {
+        switch (statement.columnType(i)) {
+        case SQLITE_NULL:
+            kinds.push_back(CellKind::Null);
+            payloads.push_back(0);
+            break;
+        case SQLITE_INTEGER:
+            kinds.push_back(columns[c].type == FieldType::Binary ? CellKind::Blob : CellKind::Integer);
+            payloads.push_back(statement.columnInt64(i));
+            break;
+        case SQLITE_FLOAT: {
+            kinds.push_back(CellKind::Real);
+            const double d = statement.columnDouble(i);
+            qint64 bits;
+            std::memcpy(&bits, &d, sizeof bits);
+            payloads.push_back(bits);
+            break;
+        }
+        default: {
+            int size = 0;
+            const char *text = statement.columnUtf8(i, &size);
+            kinds.push_back(CellKind::Text);
+            payloads.push_back((qint64(pool.size()) << 32) | quint32(size));
+            pool.append(text, size);
+            break;
+        }
+        }
     }
 
     // Appends the values of the statement's columns from `first` on as a
@@ -283,36 +322,46 @@ public:
     qint64 storeCells(const sqlite::Statement &statement, int first)
     {
         const qint64 base = qint64(kinds.size());
-        for (size_t c = 0; c < columns.size(); ++c) {
-            const int i = first + int(c);
-            switch (statement.columnType(i)) {
-            case SQLITE_NULL:
-                kinds.push_back(CellKind::Null);
-                payloads.push_back(0);
-                break;
-            case SQLITE_INTEGER:
-                kinds.push_back(columns[c].type == FieldType::Binary ? CellKind::Blob : CellKind::Integer);
-                payloads.push_back(statement.columnInt64(i));
-                break;
-            case SQLITE_FLOAT: {
-                kinds.push_back(CellKind::Real);
-                const double d = statement.columnDouble(i);
-                qint64 bits;
-                std::memcpy(&bits, &d, sizeof bits);
-                payloads.push_back(bits);
-                break;
-            }
-            default: {
-                int size = 0;
-                const char *text = statement.columnUtf8(i, &size);
-                kinds.push_back(CellKind::Text);
-                payloads.push_back((qint64(pool.size()) << 32) | quint32(size));
-                pool.append(text, size);
-                break;
-            }
+        for (size_t c = 0; c < columns.size(); ++c)
+            storeCell(statement, first + int(c), c);
+        return base;
+    }
+
+    // A server-side record set about to test or order every row on one
+    // column reads that column of all its rows in one query, rather than
+    // each row on its own.
+    void cacheColumn(int column)
+    {
+        if (location == CursorLocation::Client || cachedColumn == column || rows.empty())
+            return;
+        noteRead();
+        const Column &wanted = columns[column];
+        const QString name = sqlite::quoteIdentifier(wanted.name);
+        sqlite::Statement statement(
+            db(), QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid")
+                      .arg(wanted.type == FieldType::Binary ? QStringLiteral("length(%1)").arg(name) : name,
+                           quotedTable(), whereClause()));
+        bindKey(statement);
+        columnCells.assign(rows.size(), -1);
+        size_t next = 0;
+        while (statement.step()) {
+            const qint64 rowid = statement.columnInt64(0);
+            while (next < rows.size() && rows[next].rowid < rowid)
+                ++next;
+            for (size_t i = next; i < rows.size() && rows[i].rowid == rowid; ++i) {
+                columnCells[i] = qint64(kinds.size());
+                storeCell(statement, 1, size_t(column));
             }
         }
-        return base;
+        // Rows gone from the file since they were counted show no value.
+        for (qint64 &cell : columnCells) {
+            if (cell < 0) {
+                cell = qint64(kinds.size());
+                kinds.push_back(CellKind::Null);
+                payloads.push_back(0);
+            }
+        }
+        cachedColumn = column;
     }
 
     void bindKey(sqlite::Statement &statement) const
@@ -390,6 +439,8 @@ public:
 
     qint64 cellOf(int rowIndex, int column)
     {
+        if (rows[rowIndex].cellBase < 0 && column == cachedColumn && size_t(rowIndex) < columnCells.size())
+            return columnCells[rowIndex];
         if (rows[rowIndex].cellBase < 0)
             readRow(rowIndex);
         return rows[rowIndex].cellBase + column;
@@ -496,13 +547,17 @@ public:
 
     void buildView()
     {
+        if (filter)
+            cacheColumn(columnIndex(filter->column));
         view.clear();
         view.reserve(rows.size());
         for (size_t i = 0; i < rows.size(); ++i)
             if (!rows[i].deleted && (!filterTest || filterTest(int(i))))
                 view.push_back(int(i));
-        if (sortColumn >= 0)
+        if (sortColumn >= 0) {
+            cacheColumn(sortColumn);
             sortView(view, sortColumn, sort->descending);
+        }
     }
 
     void sortView(std::vector<int> &order, int column, bool descending) const
@@ -962,6 +1017,7 @@ void Recordset::setSort(const QString &key)
     const bool wasEOF = !d->view.empty() && d->position >= d->count();
     std::vector<int> order = d->view;
     if (column >= 0) {
+        d->cacheColumn(column);
         d->sortView(order, column, parsed->descending);
     } else {
         std::sort(order.begin(), order.end());
@@ -987,6 +1043,7 @@ void Recordset::Find(const Criterion &criterion)
 {
     d->requireOpen();
     auto test = d->compile(criterion, ErrorNumber::ItemNotFound, ErrorNumber::FindCriterionRejected);
+    d->cacheColumn(d->columnIndex(criterion.column));
     int start = std::max(d->position, 0);
     int found = d->count();
     for (int i = start; i < d->count(); ++i) {
