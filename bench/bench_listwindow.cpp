@@ -25,6 +25,7 @@
 // --iterations=1) serves as a smoke test.
 
 #include "BenchSupport.h"
+#include "PaintWatch.h"
 
 #include "browse/ListWindows.h"
 #include "browse/frmLijst.h"
@@ -41,7 +42,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSet>
 #include <QTabBar>
 #include <QTableView>
 
@@ -60,43 +60,8 @@ using shell::Categorie;
 // ---------------------------------------------------------------------------
 // What the window has painted, and the messages it has shown.
 
-// Notes every widget that paints; the figures wait for the widgets that show
-// a change to have painted it.
-class PaintWatch : public QObject
-{
-public:
-    void clear() { m_painted.clear(); }
-    bool painted(const QWidget *widget) const { return m_painted.contains(widget); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted.insert(watched);
-        return false;
-    }
-
-private:
-    QSet<const QObject *> m_painted;
-};
-
 PaintWatch *paints = nullptr;
 QStringList shownMessages;
-
-// Runs the events until every widget given has painted since the watch was
-// last cleared.
-void waitForPaint(std::initializer_list<const QWidget *> widgets)
-{
-    for (int round = 0; round < 10000; ++round) {
-        bool all = true;
-        for (const QWidget *widget : widgets)
-            all = all && paints->painted(widget);
-        if (all)
-            return;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    throw WrongResult{"the window did not paint the change"};
-}
 
 void expectNoMessages()
 {
@@ -162,7 +127,7 @@ frmLijst *openShown()
 {
     paints->clear();
     frmLijst *window = openWindow(Categorie::Boeken);
-    waitForPaint({window, control(window, "txtHuidigeRecord"), control(window, "txtRecord", 0)});
+    paints->waitFor({window, control(window, "txtHuidigeRecord"), control(window, "txtRecord", 0)});
     return window;
 }
 
@@ -210,7 +175,7 @@ void listWindowMemory(benchmark::State &state)
         expect(grid != nullptr, "DataGrid1 is no table view");
         paints->clear();
         window->tabs()->setCurrentIndex(0);
-        waitForPaint({grid->viewport()});
+        paints->waitFor({grid->viewport()});
         malloc_trim(0);
         rss = residentMiB() - rssBefore;
         heap = heapInUseMiB() - heapBefore;
@@ -236,7 +201,7 @@ void navigationStep(benchmark::State &state)
             direction = -direction;
         paints->clear();
         click(window, "cmdNavigeren", direction > 0 ? 2 : 1);
-        waitForPaint({position, nummer});
+        paints->waitFor({position, nummer});
         state.PauseTiming();
         row += direction;
         expectOnRow(window, row);
@@ -256,7 +221,7 @@ void gridMove(benchmark::State &state)
     const QWidget *position = control(window, "txtHuidigeRecord");
     paints->clear();
     window->tabs()->setCurrentIndex(0);
-    waitForPaint({grid->viewport()});
+    paints->waitFor({grid->viewport()});
     grid->setFocus();
     int row = 1;
     int direction = 1;
@@ -269,7 +234,7 @@ void gridMove(benchmark::State &state)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(grid, &press);
         QApplication::sendEvent(grid, &release);
-        waitForPaint({grid->viewport(), position});
+        paints->waitFor({grid->viewport(), position});
         state.PauseTiming();
         row += direction;
         expectOnRow(window, row);
@@ -294,7 +259,7 @@ void refreshFromLastRow(benchmark::State &state, bool changeFirst)
         state.PauseTiming();
         paints->clear();
         click(window, "cmdNavigeren", 3);
-        waitForPaint({position, nummer});
+        paints->waitFor({position, nummer});
         expectOnRow(window, g->items);
         if (changeFirst)
             dao::sqlite::Statement(shell::Verbinding().database(),
@@ -304,7 +269,7 @@ void refreshFromLastRow(benchmark::State &state, bool changeFirst)
         state.ResumeTiming();
 
         click(window, "cmdVernieuwen");
-        waitForPaint({position, nummer});
+        paints->waitFor({position, nummer});
 
         state.PauseTiming();
         expectOpened(window);

@@ -33,6 +33,7 @@
 // smoke test.
 
 #include "BenchSupport.h"
+#include "PaintWatch.h"
 
 #include "edit/OpenItem.h"
 #include "edit/RecordWindowTable.h"
@@ -51,7 +52,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QQueue>
-#include <QSet>
 #include <QToolButton>
 
 #include <iostream>
@@ -68,44 +68,11 @@ using shell::Categorie;
 // ---------------------------------------------------------------------------
 // What the window has painted, and the messages it has shown.
 
-// Notes every widget that paints; the figures wait for the widgets that show
-// a change to have painted it.
-class PaintWatch : public QObject
-{
-public:
-    void clear() { m_painted.clear(); }
-    bool painted(const QWidget *widget) const { return m_painted.contains(widget); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted.insert(watched);
-        return false;
-    }
-
-private:
-    QSet<const QObject *> m_painted;
-};
-
 PaintWatch *paints = nullptr;
 QList<ui::Message> shownMessages;
 // The answers to the next questions, in order; a question without one is
 // answered no (and, being shown, fails the figure it came up in).
 QQueue<ui::Answer> answers;
-
-void waitForPaint(std::initializer_list<const QWidget *> widgets)
-{
-    for (int round = 0; round < 10000; ++round) {
-        bool all = true;
-        for (const QWidget *widget : widgets)
-            all = all && paints->painted(widget);
-        if (all)
-            return;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    throw WrongResult{"the window did not paint"};
-}
 
 std::string messageTexts()
 {
@@ -241,7 +208,7 @@ void openForAdding(benchmark::State &state)
         paints->clear();
         std::unique_ptr<frmRecord> window = loadWindow(Categorie::Boeken, true);
         window->show();
-        waitForPaint({window.get(), window->controls().lblNummer});
+        paints->waitFor({window.get(), window->controls().lblNummer});
 
         state.PauseTiming();
         const QString shown = window->controls().lblNummer->text();
@@ -260,7 +227,7 @@ void openForChangingShown(benchmark::State &state)
         paints->clear();
         std::unique_ptr<frmRecord> window = openForChanging();
         window->show();
-        waitForPaint({window.get(), window->controls().lblNummer, window->controls().txtTitel});
+        paints->waitFor({window.get(), window->controls().lblNummer, window->controls().txtTitel});
 
         state.PauseTiming();
         expectOnChangeItem(*window);
@@ -414,7 +381,7 @@ int main(int argc, char **argv)
         std::unique_ptr<frmRecord> window = loadWindow(Categorie::CD, true);
         window->show();
         paints->clear();
-        waitForPaint({window.get()});
+        paints->waitFor({window.get()});
         closeWindow(window);
         if (!shownMessages.isEmpty()) {
             std::cerr << "bench_recordwindow: a message was shown: " << messageTexts() << '\n';
