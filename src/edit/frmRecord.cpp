@@ -307,22 +307,6 @@ qint64 numberAfter(qint64 number, bool sixteenBit)
     return number + 1;
 }
 
-// The category's counter as the settings row holds it now; nothing when it
-// has no value or the counters were never read. A settings row that is
-// missing raises the no-current-record error.
-std::optional<qint64> storedCounter(shell::Categorie categorie)
-{
-    const std::optional<qint64> counter = shell::LaatsteNummer(categorie);
-    if (!counter && shell::countersPublished()) {
-        dao::Recordset settings;
-        settings.setCursorLocation(dao::CursorLocation::Server);
-        settings.Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1),
-                      shell::Verbinding(), dao::CursorType::Static, dao::LockType::ReadOnly);
-        settings.Fields(shell::categorieInfo(categorie).counterPosition).Value();
-    }
-    return counter;
-}
-
 QString photoNotStoredMessage(const QString &file)
 {
     return QStringLiteral("De gekozen foto werd niet opgeslagen.") + QStringLiteral("\n")
@@ -698,7 +682,7 @@ bool frmRecord::loadForAdding()
         }))
         return false;
     if (!loadStep([&] {
-            const std::optional<qint64> counter = storedCounter(categorie());
+            const std::optional<qint64> counter = shell::LaatsteNummer(categorie());
             if (!counter)
                 return;   // no value: the number stays empty
             m_c.msdNummer->setText(QString::number(numberAfter(*counter, category.counterIs16Bit)));

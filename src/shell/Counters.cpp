@@ -24,8 +24,7 @@ std::optional<qint64> LaatsteNummer(Categorie categorie)
     dao::Recordset settings;
     settings.Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1),
                   Verbinding(), dao::CursorType::Static, dao::LockType::ReadOnly);
-    if (settings.EndOfFile())
-        return std::nullopt;
+    // A missing settings row raises the no-current-record error here.
     const QVariant value = settings.Fields(info.counterPosition).Value();
     if (!value.isValid())
         return std::nullopt;

@@ -11,9 +11,10 @@ namespace shell {
 // The item counters of the settings row: per category the last item number
 // handed out. Published by the main window's Load; a read gives the number
 // the file holds at that moment, so a counter stored by a save of this run
-// is seen at once. Nothing while the counters are not published or the row
-// cannot be read. The Strips counter is a 16-bit number: a value beyond
-// 32767 raises the overflow error.
+// is seen at once. Nothing while the counters are not published or when the
+// counter holds no value; a missing settings row raises the no-current-record
+// error (3021). The Strips counter is a 16-bit number: a value beyond 32767
+// raises the overflow error.
 std::optional<qint64> LaatsteNummer(Categorie categorie);
 
 void publishCounters(bool published);
