@@ -1,0 +1,200 @@
+// Figures of the GIF writer beside Qt's own BMP and PNG writers, each writing
+// the same photo-like picture to a file in the same run.
+//
+// The picture: 2000 x 1500 pixels of 32-bit colour (as a JPEG photo is
+// decoded), smooth colour fields with a little noise, unless --size=WxH says
+// otherwise. The writer should code at least 40 million pixels a second
+// (75 ms for 2000 x 1500, file written); the run closes with each figure and
+// that target. The target is for reading, never a verdict: the program fails
+// only when a write fails or the GIF does not read back as the picture's
+// size, so that a small run (--size=200x150 --iterations=1) serves as a
+// smoke test. --iterations=N runs every benchmark N times.
+
+#include "BenchSupport.h"
+
+#include "picture/GIF.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace bench;
+
+constexpr double TargetMegapixelsPerSecond = 40.0;
+
+QImage *g_picture = nullptr;
+QTemporaryDir *g_folder = nullptr;
+
+QString target(const char *name)
+{
+    return g_folder->filePath(QLatin1String(name));
+}
+
+QImage photoLikePicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 noise = 2024;
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int n = int(noise >> 27) - 16;
+            const double u = double(x) / width, v = double(y) / height;
+            const int r = int(128 + 100 * std::sin(3.1 * u + 1.3 * v)) + n;
+            const int g = int(120 + 90 * std::sin(2.3 * v - 1.7 * u + 0.5)) + n / 2;
+            const int b = int(110 + 80 * std::cos(4.0 * u * v + 0.7)) - n;
+            line[x] = qRgb(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
+        }
+    }
+    return image;
+}
+
+void setCounters(benchmark::State &state, const QString &path)
+{
+    state.counters["Mpx"] = benchmark::Counter(double(g_picture->width()) * g_picture->height() / 1e6,
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024.0;
+}
+
+void saveGif(benchmark::State &state)
+{
+    picture::GIF gif;
+    const QString path = target("photo.gif");
+    for (auto _ : state)
+        expect(gif.SaveGIF(*g_picture, path), "the GIF writer was busy");
+    const QImage read(path);
+    expect(read.size() == g_picture->size(), "the GIF does not read back at the picture's size");
+    setCounters(state, path);
+}
+
+void saveWithQt(benchmark::State &state, const char *format, const QString &path)
+{
+    for (auto _ : state)
+        expect(g_picture->save(path, format), std::string("Qt's writer failed: ") + format);
+    setCounters(state, path);
+}
+
+// The console's report, and the figures kept for the closing lines.
+class FigureReporter : public benchmark::ConsoleReporter
+{
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run> &reports) override
+    {
+        for (const Run &run : reports) {
+            if (run.error_occurred)
+                m_failed = true;
+            else if (run.run_type == Run::RT_Iteration)
+                m_milliseconds.emplace_back(run.run_name.function_name, run.GetAdjustedRealTime());
+        }
+        ConsoleReporter::ReportRuns(reports);
+    }
+
+    bool failed() const { return m_failed; }
+
+    void printFigures(std::ostream &out) const
+    {
+        const double megapixels = double(g_picture->width()) * g_picture->height() / 1e6;
+        char line[160];
+        out << "\nWriting a " << g_picture->width() << " x " << g_picture->height()
+            << " picture of 32-bit colour to a file:\n";
+        for (const auto &[name, ms] : m_milliseconds) {
+            std::snprintf(line, sizeof line, "  %-14s %8.1f ms %8.1f Mpx/s\n", name.c_str(), ms,
+                          megapixels / (ms / 1000.0));
+            out << line;
+        }
+        std::snprintf(line, sizeof line, "  target of the GIF writer: at least %.0f Mpx/s (%.0f ms here)\n",
+                      TargetMegapixelsPerSecond, megapixels / TargetMegapixelsPerSecond * 1000.0);
+        out << line;
+    }
+
+private:
+    std::vector<std::pair<std::string, double>> m_milliseconds;   // in the order run
+    bool m_failed = false;
+};
+
+// Takes --size=WxH out of argv; false after a message when it is malformed.
+bool takeSize(int &argc, char **argv, int &width, int &height)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--size=", 7) == 0) {
+            char rest = 0;
+            if (std::sscanf(argv[i] + 7, "%dx%d%c", &width, &height, &rest) != 2 || width < 1 || height < 1
+                || width > 32767 || height > 32767) {
+                std::cerr << "--size: WxH expected, each from 1 to 32767\n";
+                return false;
+            }
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int width = 2000;
+    int height = 1500;
+    if (!takeSize(argc, argv, width, height))
+        return 2;
+    const std::optional<Options> options = takeOptions(argc, argv);
+    if (!options)
+        return 2;
+    QCoreApplication app(argc, argv);
+    const bool otherFormat = hasOtherFormat(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::cerr << "bench_gif: no temporary folder\n";
+        return 1;
+    }
+    g_folder = &folder;
+    QImage picture = photoLikePicture(width, height);
+    g_picture = &picture;
+
+    const auto registerFigure = [&](const char *name, void (*body)(benchmark::State &), int iterations) {
+        benchmark::RegisterBenchmark(name, [body](benchmark::State &state) { guarded(state, body); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(options->iterations.value_or(iterations));
+    };
+    registerFigure("BM_SaveGif", saveGif, 20);
+    registerFigure("BM_QtSaveBmp", [](benchmark::State &state) { saveWithQt(state, "BMP", target("photo.bmp")); }, 20);
+    registerFigure("BM_QtSavePng", [](benchmark::State &state) { saveWithQt(state, "PNG", target("photo.png")); }, 5);
+
+    if (otherFormat) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
+    FigureReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                                                  : benchmark::ConsoleReporter::OO_None);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printFigures(std::cout);
+    benchmark::Shutdown();
+    return reporter.failed() ? 1 : 0;
+}
