@@ -18,8 +18,10 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
@@ -182,6 +184,9 @@ private slots:
     void chooserRemembersTheFolder_data();
     void chooserRemembersTheFolder();
     void chooserIsOwnedByTheWindowOfItsControl();
+    void fileNameEndingInABlankIsShownAndStored();
+    void dialogShowsTheFiltersAsGiven_data();
+    void dialogShowsTheFiltersAsGiven();
     void kiesBestandFillsInItsArguments_data();
     void kiesBestandFillsInItsArguments();
     void resetAndRefreshLeaveTheChosenFile();
@@ -610,7 +615,8 @@ void TestPhoto::chooserRemembersTheFolder_data()
 
     QTest::newRow("picture folder") << "/home/eigenaar/Brosvelde/Beeld/x.jpg" << "/home/eigenaar/Brosvelde/Beeld";
     QTest::newRow("root folder") << "/x.jpg" << "/";
-    QTest::newRow("blanks around the path") << "  /mnt/foto's/y.gif " << "/mnt/foto's";
+    QTest::newRow("name ending in a blank") << "/mnt/foto's/y.gif " << "/mnt/foto's";
+    QTest::newRow("folder starting with a blank") << "/mnt/ oud/y.gif" << "/mnt/ oud";
     const QString deep = QStringLiteral("/") + QStringList(30, QStringLiteral("een-lange-map")).join('/');
     QTest::newRow("path over 254 characters") << deep + "/z.bmp" << deep;
 }
@@ -624,8 +630,9 @@ void TestPhoto::chooserRemembersTheFolder()
     testsupport::ScriptedDesktop desktop;
     Photo photo;
 
-    QCOMPARE(choose(photo, desktop, chosen), chosen.trimmed());
-    QCOMPARE(photo.NaamFotoBestand(), chosen.trimmed());
+    // The path as the dialog gave it, blanks and all.
+    QCOMPARE(choose(photo, desktop, chosen), chosen);
+    QCOMPARE(photo.NaamFotoBestand(), chosen);
     QCOMPARE(picture::LaatsteMap(), folder);
     // A cancel keeps the folder; the next chooser opens there, also in
     // another control.
@@ -662,6 +669,55 @@ void TestPhoto::chooserIsOwnedByTheWindowOfItsControl()
     QCOMPARE(picture::EigenaarVenster(), foto1);
     delete foto1;
     QCOMPARE(picture::EigenaarVenster(), nullptr);
+}
+
+void TestPhoto::fileNameEndingInABlankIsShownAndStored()
+{
+    guarded([&] {
+        Catalogue catalogue;
+        QVERIFY(catalogue.open({book("1")}));
+        testsupport::ScriptedDesktop desktop;
+        // Beside it a file of the trimmed name, which must not be the one taken.
+        const QString path = catalogue.file(QStringLiteral("omslag.png "));
+        const QByteArray bytes = pictureBytes("PNG", QSize(6, 5), Qt::red);
+        QVERIFY(writeFile(path, bytes));
+        QVERIFY(writeFile(catalogue.file(QStringLiteral("omslag.png")), pictureBytes("PNG", QSize(2, 2), Qt::blue)));
+        Photo photo;
+
+        QCOMPARE(choose(photo, desktop, path), path);
+
+        QVERIFY(desktop.messages().isEmpty());
+        QCOMPARE(photo.Picture().size(), QSize(6, 5));
+        photo.FotoOpslaan(catalogue.books.Fields(QStringLiteral("Foto")));
+        catalogue.books.Update();
+        QCOMPARE(catalogue.stored(QStringLiteral("1")).toByteArray(), bytes);
+    });
+}
+
+void TestPhoto::dialogShowsTheFiltersAsGiven_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("pictures") << pictureFilter
+                              << QStringList{"Afbeeldingen(*.bmp;*.ico;*.gif;*.jpg)", "All Files (*.*)"};
+    QTest::newRow("text files") << "Tekstbestanden (*.txt)|*.txt|"
+                                << QStringList{"Tekstbestanden (*.txt)"};
+    QTest::newRow("a plain description") << "Tekst|*.txt;*.lst|" << QStringList{"Tekst"};
+}
+
+void TestPhoto::dialogShowsTheFiltersAsGiven()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, shown);
+    ui::FileRequest request;
+    request.filter = filter;
+    const std::unique_ptr<QFileDialog> dialog = ui::makeFileDialog(request);
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    QStringList texts;
+    for (int i = 0; i < types->count(); ++i)
+        texts << types->itemText(i);
+    QCOMPARE(texts, shown);
 }
 
 void TestPhoto::kiesBestandFillsInItsArguments_data()
