@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -175,6 +176,8 @@ private slots:
     void showsTheColumnThroughTheTemporaryFile_data();
     void showsTheColumnThroughTheTemporaryFile();
     void smallAfterLargeRewritesTheTemporaryFile();
+    void temporaryFileReplacesALinkInItsPlace_data();
+    void temporaryFileReplacesALinkInItsPlace();
     void failedLoadKeepsTheShownPicture_data();
     void failedLoadKeepsTheShownPicture();
 
@@ -471,6 +474,46 @@ void TestPhoto::smallAfterLargeRewritesTheTemporaryFile()
     });
 }
 
+void TestPhoto::temporaryFileReplacesALinkInItsPlace_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("link to a file") << true;
+    QTest::newRow("link to nothing yet") << false;
+}
+
+void TestPhoto::temporaryFileReplacesALinkInItsPlace()
+{
+    QFETCH(bool, targetExists);
+    guarded([&] {
+        Catalogue catalogue;
+        const QByteArray bytes = pictureBytes("PNG", QSize(5, 4), Qt::red);
+        QVERIFY(catalogue.open({book("1", bytes)}));
+        // A link planted where the temporary file goes, to a file outside.
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString target = elsewhere.filePath(QStringLiteral("bashrc"));
+        const QByteArray precious("alias ll='ls -l'\n");
+        if (targetExists)
+            QVERIFY(writeFile(target, precious));
+        QVERIFY(QFile::link(target, picture::temporaryPictureFile()));
+        Photo photo;
+
+        const QString result = photo.LadenFotoBestand(catalogue.books.Fields(QStringLiteral("Foto")));
+
+        QCOMPARE(result, QFileInfo(picture::temporaryPictureFile()).absoluteFilePath());
+        QCOMPARE(photo.Picture().size(), QSize(5, 4));
+        const QFileInfo written(result);
+        QVERIFY(!written.isSymLink());
+        QCOMPARE(readFile(result), bytes);
+        QCOMPARE(QFileInfo::exists(target), targetExists);
+        if (targetExists)
+            QCOMPARE(readFile(target), precious);
+        // Nothing else is left in the folder.
+        QCOMPARE(QDir(written.absolutePath()).entryList({QStringLiteral("RscPic*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("RscPic.tmp")});
+    });
+}
+
 void TestPhoto::failedLoadKeepsTheShownPicture_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -514,6 +557,9 @@ void TestPhoto::failedLoadKeepsTheShownPicture()
         QCOMPARE(photo.Picture(), before);
         QCOMPARE(photo.NaamFotoBestand(), chosen);
         QVERIFY(desktop.messages().isEmpty());
+        // No half-written file of its own is left beside it.
+        QCOMPARE(QDir(catalogue.folder.path() + "/Data").entryList({QStringLiteral("RscPic.tmp.*")}, QDir::AllEntries),
+                 QStringList());
     });
 }
 
