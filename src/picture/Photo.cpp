@@ -98,6 +98,12 @@ bool copyToTemporaryFile(dao::Field &field, const QString &path, QString *error)
 
 } // namespace
 
+QString photoNotStoredMessage(const QString &file)
+{
+    return QStringLiteral("De gekozen foto werd niet opgeslagen.") + QStringLiteral("\n")
+        + QStringLiteral("Het bestand %1 kon niet gelezen worden, of is te groot (32 MB of meer).").arg(file);
+}
+
 bool appendInPieces(QIODevice &file, qint64 length, const std::function<void(const QByteArray &)> &append)
 {
     const qint64 chunkCount = length / ChunkSize;
