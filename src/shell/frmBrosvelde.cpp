@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -137,16 +138,24 @@ bool frmBrosvelde::load()
         setGeometry(screen->availableGeometry());
     showMaximized();
 
+    // A file is a catalogue when it holds the settings table; a window whose
+    // category table is missing reports that itself when it opens.
     const QString catalogue = ProgramFolder::catalogueFile();
+    QString cause;
     try {
-        Verbinding().Open(catalogue, ProgramFolder::catalogueTables());
-    } catch (const dao::DaoError &) {
+        Verbinding().Open(catalogue, {QStringLiteral("tblInstellingen")});
+    } catch (const dao::DaoError &error) {
+        if (QFileInfo(catalogue).isFile())
+            cause = error.Description();
     }
     if (Verbinding().state() != dao::Connection::StateOpen) {
-        ui::MsgBox(QStringLiteral("Het bestand 'Brosvelde.db' werd niet gevonden.") + QLatin1Char('\n')
-                       + QStringLiteral("Deze dient zich in %1 te bevinden.")
-                             .arg(QDir::toNativeSeparators(ProgramFolder::dataFolder() + QLatin1Char('/'))),
-                   ui::Icon::Warning, QStringLiteral("De database werd niet gevonden !"), this);
+        // A file that is there but cannot be used also says why.
+        QString text = QStringLiteral("Het bestand 'Brosvelde.db' werd niet gevonden.") + QLatin1Char('\n')
+            + QStringLiteral("Deze dient zich in %1 te bevinden.")
+                  .arg(QDir::toNativeSeparators(ProgramFolder::dataFolder() + QLatin1Char('/')));
+        if (!cause.isEmpty())
+            text += QLatin1Char('\n') + cause;
+        ui::MsgBox(text, ui::Icon::Warning, QStringLiteral("De database werd niet gevonden !"), this);
         return false;
     }
 
