@@ -193,6 +193,14 @@ void frmBrosvelde::tabStripClicked(int index)
     m_toolbar->setVisible(false);
     m_tabStrip->setCurrentIndex(index);
     openCategory(*categorie);
+    m_tabChosen = categorie;
+    m_tabChosenAt.start();
+}
+
+bool frmBrosvelde::isRestOfTabDoubleClick() const
+{
+    return m_tabChosen && m_tabChosenAt.isValid()
+        && m_tabChosenAt.elapsed() <= QApplication::doubleClickInterval();
 }
 
 frmInstellingen *frmBrosvelde::settingsWindow()
@@ -247,8 +255,19 @@ void frmBrosvelde::tmrIntro_Timer()
 
 bool frmBrosvelde::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress)
-        m_toolbar->setVisible(true);
+    if (watched == centralWidget()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        // The second press of a double click on a tab lands here, the strip
+        // having gone at the first: it does what the click did, and the
+        // list window stays the active one.
+        if (isRestOfTabDoubleClick()) {
+            openCategory(*m_tabChosen);
+            return true;
+        }
+        m_tabChosen.reset();
+        if (event->type() == QEvent::MouseButtonPress)
+            m_toolbar->setVisible(true);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

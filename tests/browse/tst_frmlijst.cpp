@@ -103,6 +103,7 @@ private slots:
     void reopening_loadsFreshData();
     void openingTwice_bringsTheSameWindowForward();
     void mainWindow_opensTheListWindowOfTheCategory();
+    void mainWindow_tabDoubleClickLeavesTheListWindowActive();
     void change_withoutCurrentItemWarnsAndOpensNothing_data();
     void change_withoutCurrentItemWarnsAndOpensNothing();
     void addAndChange_openTheRecordWindowThenRefresh_data();
@@ -606,6 +607,41 @@ void TestFrmLijst::mainWindow_opensTheListWindowOfTheCategory()
         QVERIFY(window->isVisible());
         QCOMPARE(window->objectName(), QStringLiteral("frmSpellen"));
         QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("2"));
+    }
+    shell::frmBrosvelde::setCategoryOpener({});
+}
+
+void TestFrmLijst::mainWindow_tabDoubleClickLeavesTheListWindowActive()
+{
+    fillGenerated(Categorie::Video, 2);
+    browse::installListWindows();
+    {
+        shell::frmBrosvelde mainWindow;
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+        QTabBar *tabs = mainWindow.tabStrip();
+        const QPoint tab = tabs->mapToGlobal(tabs->tabRect(4).center());
+
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->mapFromGlobal(tab));
+        frmLijst *window = browse::listWindow(Categorie::Video);
+        QVERIFY(window);
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        // The second press lands on the frame, which the window system makes
+        // the active window first.
+        QCoreApplication::processEvents();
+        mainWindow.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &mainWindow);
+        QWidget *frame = mainWindow.centralWidget();
+        QTest::mousePress(frame, Qt::LeftButton, {}, frame->mapFromGlobal(tab));
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, frame->mapFromGlobal(tab));
+
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QVERIFY(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(browse::listWindow(Categorie::Video), window);   // the same window, not a second one
+        // So Escape reaches it and closes it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!browse::listWindow(Categorie::Video));
+        QVERIFY(shell::isTabStripVisible());
     }
     shell::frmBrosvelde::setCategoryOpener({});
 }

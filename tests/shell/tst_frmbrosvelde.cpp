@@ -69,6 +69,7 @@ private slots:
     void introClosedByTheTimer();
     void tabClickHidesStripAndOpensCategory_data();
     void tabClickHidesStripAndOpensCategory();
+    void tabDoubleClickEndsWithTheCategory();
     void menuOpensCategoryWithoutHidingStrip();
     void backgroundClickShowsStrip();
     void helpShowsTheHelpFile();
@@ -351,6 +352,30 @@ void TestFrmBrosvelde::tabClickHidesStripAndOpensCategory()
 
     shell::setTabStripVisible(true);   // as a list window's close button does
     QVERIFY(toolbar(window)->isVisible());
+}
+
+void TestFrmBrosvelde::tabDoubleClickEndsWithTheCategory()
+{
+    shell::frmBrosvelde window;
+    QVERIFY(window.load());
+    QTabBar *tabs = window.tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    QVERIFY(!toolbar(window)->isVisible());
+    QCoreApplication::processEvents();   // the frame takes the strip's place
+
+    // The second press of the double click finds the strip gone and lands on
+    // the frame: it chooses the category again, and leaves the strip hidden.
+    const QPoint where = window.centralWidget()->mapFromGlobal(tabs->mapToGlobal(tabs->tabRect(3).center()));
+    QTest::mousePress(window.centralWidget(), Qt::LeftButton, {}, where);
+    QTest::mouseRelease(window.centralWidget(), Qt::LeftButton, {}, where);
+    QVERIFY(!toolbar(window)->isVisible());
+    QCOMPARE(m_opened, (QList<shell::Categorie>{shell::Categorie::DVD, shell::Categorie::DVD}));
+
+    // A click on the frame some time after is a click of its own.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::mouseClick(window.centralWidget(), Qt::LeftButton, {}, where);
+    QVERIFY(toolbar(window)->isVisible());
+    QCOMPARE(m_opened.size(), 2);
 }
 
 void TestFrmBrosvelde::menuOpensCategoryWithoutHidingStrip()
