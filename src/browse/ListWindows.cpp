@@ -38,7 +38,10 @@ void openListWindow(shell::Categorie categorie)
             if (own == window)
                 own = nullptr;
         });
-        window->load();
+        if (!window->load()) {
+            window->cmdSluiten_Click();   // stays closed, as if closed at once
+            return;
+        }
     }
     frmLijst *window = place;
     if (!window)

@@ -474,13 +474,21 @@ QWidget *frmLijst::control(const QString &name, int index) const
 
 // --- opening ------------------------------------------------------------
 
-void frmLijst::load()
+bool frmLijst::load()
 {
     shell::placeWindow(this, shell::CategoryWindowPlace);
-    shell::reportAndStop([this] { openRecordset(); });
+    try {
+        openRecordset();
+    } catch (const dao::DaoError &error) {
+        shell::MeldFout(error);
+        // A category whose table the catalogue lacks has nothing to show.
+        if (error.Number() == dao::ErrorNumber::TableNotFound)
+            return false;
+    }
     shell::reportAndStop([this] { bindGrid(); });
     ToonRecord();
     shell::reportAndStop([this] { refresh(); });
+    return true;
 }
 
 void frmLijst::openRecordset()

@@ -49,8 +49,10 @@ public:
     shell::Categorie categorie() const { return m_categorie; }
 
     // Places the window, opens rsLijst, binds the grid, fills the panel and
-    // refreshes. Each step that fails is reported and the next one runs.
-    void load();
+    // refreshes. Each step that fails is reported and the next one runs;
+    // but when the catalogue lacks the category's table, that is reported
+    // and the load ends: false, the window is not to be shown.
+    bool load();
 
     // The list's record set: the one source of the grid, the panel and every
     // button. Empty before load() and after unloading.

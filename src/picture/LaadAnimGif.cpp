@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRect>
 #include <QTemporaryFile>
 
 #include <limits>
@@ -13,6 +14,11 @@
 namespace picture {
 
 namespace {
+
+// What the frames of one file may take together: far beyond any animation
+// the intro shows, and short of what a small file that claims huge frames
+// would make the program hold.
+constexpr qint64 MaxFramesBytes = 256 * 1024 * 1024;
 
 int g_aantalBeelden = 0;
 int g_aantalHerhalingen = 0;
@@ -66,14 +72,46 @@ QImage loadFrame(const QByteArray &header, const QByteArray &piece)
     return image;
 }
 
-// Fills element n - 1 of beelden from the piece of frame n (n from 1).
-void fillElement(QList<AnimFrame> &beelden, int n, const QByteArray &header, const QByteArray &piece)
+// The place and size of the frame's own image within the screen, from its
+// image descriptor: right after the extension, or after the other
+// extensions that stand between. Empty when the piece holds none.
+QRect frameRect(const QByteArray &piece)
+{
+    qsizetype at = 7;   // past the graphic control extension
+    while (at < piece.size() && quint8(piece.at(at)) == 0x21) {
+        at += 2;   // introducer and label, then sub-blocks up to a 0
+        while (at < piece.size() && piece.at(at) != 0)
+            at += quint8(piece.at(at)) + 1;
+        ++at;
+    }
+    if (at + 9 > piece.size() || quint8(piece.at(at)) != 0x2C)
+        return {};
+    const int offset = int(at);
+    return QRect(word(piece, offset + 1), word(piece, offset + 3), word(piece, offset + 5), word(piece, offset + 7));
+}
+
+// The picture loader gives each frame as the whole screen with the frame
+// drawn at its place; an element holds the frame's own rectangle only, so
+// that it is not placed twice and memory follows the frames' own sizes.
+QImage ownRectangle(const QImage &screen, const QRect &rect)
+{
+    const QRect own = rect & screen.rect();
+    return own.isEmpty() ? screen : screen.copy(own);
+}
+
+// Fills element n - 1 of beelden from the piece of frame n (n from 1). The
+// frames held so far take `held` bytes; together they may take no more than
+// MaxFramesBytes.
+void fillElement(QList<AnimFrame> &beelden, int n, const QByteArray &header, const QByteArray &piece, qint64 &held)
 {
     AnimFrame frame;
     frame.delay = word(piece, 3) * 10;
     if (n > 1)
         frame.offset = QPoint(word(piece, 8), word(piece, 10));
-    frame.picture = loadFrame(header, piece);
+    frame.picture = ownRectangle(loadFrame(header, piece), frameRect(piece));
+    held += frame.picture.sizeInBytes();
+    if (held > MaxFramesBytes)
+        throw CutError{AnimGifError::InvalidPicture};
 
     if (n == 1) {
         // The first element keeps its own place.
@@ -127,6 +165,7 @@ bool LaadAnimGif(const QString &bestand, QList<AnimFrame> &beelden)
         // window's intro timer let in here would close a window that has not
         // opened yet, leaving it open for good once it shows.
         qint16 n = 0;
+        qint64 held = 0;
         for (;;) {
             if (n == std::numeric_limits<qint16>::max())
                 throw CutError{AnimGifError::Overflow};
@@ -134,14 +173,14 @@ bool LaadAnimGif(const QString &bestand, QList<AnimFrame> &beelden)
             const qsizetype next = data.indexOf(marker(), current + 3);
             if (next < 0)
                 break;
-            fillElement(beelden, n, header, data.mid(current + 2, next - current));
+            fillElement(beelden, n, header, data.mid(current + 2, next - current), held);
             current = next;
         }
 
         // The last frame runs from its F9 to the end of the file less the
         // final block terminator and trailer.
         if (size - (current + 3) >= 2)
-            fillElement(beelden, n, header, data.mid(current + 2, size - 2 - (current + 2)));
+            fillElement(beelden, n, header, data.mid(current + 2, size - 2 - (current + 2)), held);
 
         g_aantalBeelden = int(beelden.size()) - 1;
         return true;

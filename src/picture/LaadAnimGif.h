@@ -16,6 +16,7 @@ namespace picture {
 // One frame of the animation.
 struct AnimFrame
 {
+    // The frame's own rectangle, not the whole screen of the file.
     QImage picture;
     // Where the frame lies, in pixels from the first frame's place; the first
     // frame's is always (0, 0), whatever position its image carries.
@@ -29,7 +30,8 @@ struct AnimFrame
 namespace AnimGifError {
 constexpr int Overflow = 6;            // more than 32,767 frames
 constexpr int FileAccess = 75;         // the file or a one-frame file cannot be read or written
-constexpr int InvalidPicture = 481;    // a frame the picture loader refuses
+constexpr int InvalidPicture = 481;    // a frame the picture loader refuses, or frames that would
+                                       // take more memory together than an animation may
 }
 
 // Cuts the GIF file bestand into its frames. beelden[0] is the first frame's

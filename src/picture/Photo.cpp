@@ -14,7 +14,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <limits>
 
@@ -52,7 +56,53 @@ bool loadPicture(const QString &path, QImage *image, QString *error)
     return true;
 }
 
+// Copies the field's bytes to `path` through a new file of its own beside
+// it, made exclusively and then moved into place: whatever stood at `path`,
+// a link above all, is replaced and never written through. False, with the
+// reason, when the field cannot be read or the file not written; nothing is
+// left behind then.
+bool copyToTemporaryFile(dao::Field &field, const QString &path, QString *error)
+{
+    QTemporaryFile file(path + QLatin1String(".XXXXXX"));
+    try {
+        if (!file.open()) {
+            *error = file.errorString();
+            return false;
+        }
+        const qint64 size = field.ActualSize();
+        if (size / ChunkSize > MaxChunkCount) {
+            *error = tooLargeDescription();
+            return false;
+        }
+        // One piece whatever the size, then one more for every further 1024
+        // bytes; each continues where the last one stopped.
+        bool written = file.write(field.GetChunk(ChunkSize)) >= 0;
+        for (qint64 offset = ChunkSize; written && offset < size; offset += ChunkSize)
+            written = file.write(field.GetChunk(ChunkSize)) >= 0;
+        if (!written || !file.flush()) {
+            *error = file.errorString();
+            return false;
+        }
+    } catch (const dao::DaoError &daoError) {
+        *error = daoError.Description();
+        return false;
+    }
+    file.close();
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    file.setAutoRemove(false);
+    return true;
+}
+
 } // namespace
+
+QString photoNotStoredMessage(const QString &file)
+{
+    return QStringLiteral("De gekozen foto werd niet opgeslagen.") + QStringLiteral("\n")
+        + QStringLiteral("Het bestand %1 kon niet gelezen worden, of is te groot (32 MB of meer).").arg(file);
+}
 
 bool appendInPieces(QIODevice &file, qint64 length, const std::function<void(const QByteArray &)> &append)
 {
@@ -185,37 +235,8 @@ QString Photo::LadenFotoBestand(dao::Field Veldnaam)
 {
     const QString path = QFileInfo(temporaryPictureFile()).absoluteFilePath();
     QString error;
-    bool copied = false;
-    {
-        QFile file(path);
-        try {
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                error = file.errorString();
-            } else {
-                const qint64 size = Veldnaam.ActualSize();
-                if (size / ChunkSize > MaxChunkCount) {
-                    error = tooLargeDescription();
-                } else {
-                    // One piece whatever the size, then one more for every
-                    // further 1024 bytes; each continues where the last one
-                    // stopped.
-                    bool written = file.write(Veldnaam.GetChunk(ChunkSize)) >= 0;
-                    for (qint64 offset = ChunkSize; written && offset < size; offset += ChunkSize)
-                        written = file.write(Veldnaam.GetChunk(ChunkSize)) >= 0;
-                    file.close();
-                    if (!written || file.error() != QFileDevice::NoError)
-                        error = file.errorString();
-                    else
-                        copied = true;
-                }
-            }
-        } catch (const dao::DaoError &daoError) {
-            error = daoError.Description();
-        }
-    } // the file is closed here, whatever happened
-
     QImage image;
-    if (copied && loadPicture(path, &image, &error)) {
+    if (copyToTemporaryFile(Veldnaam, path, &error) && loadPicture(path, &image, &error)) {
         showImage(image);
         emit OnFotoLoading(true, QString());
         return path;

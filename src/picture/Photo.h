@@ -25,6 +25,10 @@ namespace picture {
 // asked. What `append` throws goes through.
 bool appendInPieces(QIODevice &file, qint64 length, const std::function<void(const QByteArray &)> &append);
 
+// What a host tells the user when the picture file chosen in its control
+// could not be stored (gone, unreadable, or 32 MiB or more).
+QString photoNotStoredMessage(const QString &file);
+
 class FotoPicture;
 
 // The program's picture control: one picture in a framed area, 20 twips in

@@ -70,12 +70,11 @@ QString KiesBestand(QString &filter, QString &titel, QString &beginMap)
     QWidget *owner = EigenaarVenster();
     request.parent = owner ? owner->window() : nullptr;
 
+    // The path as the dialog gives it: a file's name may end in a blank.
     const std::optional<QString> chosen = ui::chooseFile(request);
-    if (!chosen)
+    if (!chosen || chosen->isEmpty())
         return QString();
-    const QString path = chosen->trimmed();
-    if (path.isEmpty())
-        return QString();
+    const QString &path = *chosen;
     module().laatsteMap = folderOf(path);
     return path;
 }

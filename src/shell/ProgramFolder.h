@@ -22,7 +22,7 @@ QString dataFile(const QString &name); // <folder>/Data/<name>
 // overwrites a file. Returns an error text, empty on success.
 QString layOut(const QString &templateFolder, const QString &folder);
 
-// The names of the tables a catalogue must hold.
+// The names of the tables of a complete catalogue.
 const QStringList &catalogueTables();
 
 } // namespace ProgramFolder

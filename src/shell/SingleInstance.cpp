@@ -1,33 +1,75 @@
 #include "SingleInstance.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace shell {
+
+namespace {
+
+// Opens the lock file without following a link in its place; a file another
+// user made, which this one may not write, is opened for reading, which is
+// all a lock needs.
+int openLockFile(const QByteArray &path)
+{
+    int fd = -1;
+    do {
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == EACCES) {
+        do {
+            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        } while (fd < 0 && errno == EINTR);
+    }
+    return fd;
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(const QString &programFolder)
     : m_path(lockFileFor(programFolder))
 {
 }
 
+SingleInstance::~SingleInstance()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);   // lets go of the lock; the file stays for the next start
+}
+
 QString SingleInstance::lockFileFor(const QString &programFolder)
 {
-    const QString canonical = QFileInfo(programFolder).canonicalFilePath();
-    const QByteArray key = QCryptographicHash::hash((canonical.isEmpty() ? programFolder : canonical).toUtf8(),
-                                                    QCryptographicHash::Sha1)
-                               .toHex()
-                               .left(16);
-    return QDir::tempPath() + QLatin1String("/brosvelde-") + QString::fromLatin1(key) + QLatin1String(".lock");
+    return programFolder + QLatin1String("/Brosvelde.lock");
 }
 
 bool SingleInstance::acquire()
 {
-    if (m_lock && m_lock->isLocked())
+    if (m_acquired)
         return true;
-    m_lock = std::make_unique<QLockFile>(m_path);
-    m_lock->setStaleLockTime(0);   // only a lock whose process is gone is stale
-    return m_lock->tryLock(0);
+    const int fd = openLockFile(QFile::encodeName(m_path));
+    if (fd < 0) {
+        m_acquired = true;
+        return true;
+    }
+    int result = 0;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const bool heldByAnother = errno == EWOULDBLOCK;
+        ::close(fd);
+        if (heldByAnother)
+            return false;
+        m_acquired = true;
+        return true;
+    }
+    m_fd = fd;
+    m_acquired = true;
+    return true;
 }
 
 } // namespace shell

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -137,16 +138,24 @@ bool frmBrosvelde::load()
         setGeometry(screen->availableGeometry());
     showMaximized();
 
+    // A file is a catalogue when it holds the settings table; a window whose
+    // category table is missing reports that itself when it opens.
     const QString catalogue = ProgramFolder::catalogueFile();
+    QString cause;
     try {
-        Verbinding().Open(catalogue, ProgramFolder::catalogueTables());
-    } catch (const dao::DaoError &) {
+        Verbinding().Open(catalogue, {QStringLiteral("tblInstellingen")});
+    } catch (const dao::DaoError &error) {
+        if (QFileInfo(catalogue).isFile())
+            cause = error.Description();
     }
     if (Verbinding().state() != dao::Connection::StateOpen) {
-        ui::MsgBox(QStringLiteral("Het bestand 'Brosvelde.db' werd niet gevonden.") + QLatin1Char('\n')
-                       + QStringLiteral("Deze dient zich in %1 te bevinden.")
-                             .arg(QDir::toNativeSeparators(ProgramFolder::dataFolder() + QLatin1Char('/'))),
-                   ui::Icon::Warning, QStringLiteral("De database werd niet gevonden !"), this);
+        // A file that is there but cannot be used also says why.
+        QString text = QStringLiteral("Het bestand 'Brosvelde.db' werd niet gevonden.") + QLatin1Char('\n')
+            + QStringLiteral("Deze dient zich in %1 te bevinden.")
+                  .arg(QDir::toNativeSeparators(ProgramFolder::dataFolder() + QLatin1Char('/')));
+        if (!cause.isEmpty())
+            text += QLatin1Char('\n') + cause;
+        ui::MsgBox(text, ui::Icon::Warning, QStringLiteral("De database werd niet gevonden !"), this);
         return false;
     }
 
@@ -184,6 +193,14 @@ void frmBrosvelde::tabStripClicked(int index)
     m_toolbar->setVisible(false);
     m_tabStrip->setCurrentIndex(index);
     openCategory(*categorie);
+    m_tabChosen = categorie;
+    m_tabChosenAt.start();
+}
+
+bool frmBrosvelde::isRestOfTabDoubleClick() const
+{
+    return m_tabChosen && m_tabChosenAt.isValid()
+        && m_tabChosenAt.elapsed() <= QApplication::doubleClickInterval();
 }
 
 frmInstellingen *frmBrosvelde::settingsWindow()
@@ -238,8 +255,19 @@ void frmBrosvelde::tmrIntro_Timer()
 
 bool frmBrosvelde::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress)
-        m_toolbar->setVisible(true);
+    if (watched == centralWidget()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        // The second press of a double click on a tab lands here, the strip
+        // having gone at the first: it does what the click did, and the
+        // list window stays the active one.
+        if (isRestOfTabDoubleClick()) {
+            openCategory(*m_tabChosen);
+            return true;
+        }
+        m_tabChosen.reset();
+        if (event->type() == QEvent::MouseButtonPress)
+            m_toolbar->setVisible(true);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -2,11 +2,13 @@
 
 #include "Categorie.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -63,6 +65,9 @@ private:
     void buildMenu();
     void buildTabStrip();
     void tabStripClicked(int index);
+    // A press on the frame just after a tab was chosen: the second half of
+    // a double click on that tab.
+    bool isRestOfTabDoubleClick() const;
     void mnuInstellingen_Click();
     void mnuHelp_Click();
     void mnuInfo_Click();
@@ -78,6 +83,8 @@ private:
     QPointer<frmInstellingen> m_settings;
     QPointer<frmGebruik> m_about;
     QPointer<frmIntro> m_intro;
+    std::optional<Categorie> m_tabChosen;   // the tab chosen last, and when
+    QElapsedTimer m_tabChosenAt;
 };
 
 } // namespace shell

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QToolButton>
@@ -224,15 +225,11 @@ void frmInstellingen::cmdOpslaan_Click()
 {
     dao::Connection &verbinding = Verbinding();
     bool begun = false;
+    bool logoStored = true;
     try {
         verbinding.BeginTrans();
         begun = true;
-        const std::array<QLineEdit *, 6> boxes = {m_txtEigenaar, m_txtAdres, m_txtPostcode,
-                                                  m_txtPlaats, m_txtTelefoon, m_txtMail};
-        for (int column = 1; column <= 6; ++column)
-            m_rsInstellingen->Fields(column).setValue(boxes[column - 1]->text());
-        m_foto2->FotoOpslaan(m_rsInstellingen->Fields(QStringLiteral("Afbeelding")));
-        m_rsInstellingen->Fields(8).setValue(m_txtLogo->text());
+        logoStored = writeRow();
         m_rsInstellingen->Update();
         verbinding.CommitTrans();
     } catch (const dao::DaoError &error) {
@@ -248,6 +245,10 @@ void frmInstellingen::cmdOpslaan_Click()
         return;
     }
 
+    if (!logoStored) {
+        ui::MsgBox(picture::photoNotStoredMessage(m_foto2->NaamFotoBestand()), ui::Icon::Warning, QString(), this);
+        showStoredLogo();
+    }
     if (exportLogo())
         ui::MsgBox(QStringLiteral("Jouw gegevens werden opgeslagen."), ui::Icon::Information,
                    QStringLiteral("GEGEVENS BEWAREN"), this);
@@ -255,6 +256,48 @@ void frmInstellingen::cmdOpslaan_Click()
         ui::MsgBox(QStringLiteral("De instellingen werden opgeslagen."), ui::Icon::Information,
                    QStringLiteral("GEGEVENS BEWAREN"), this);
     close();
+}
+
+// The six boxes, the chosen logo and txtLogo into the settings row. When the
+// chosen logo could not be stored, the row is written again without it, so
+// that no piece of it is ever stored: the row keeps the logo it had (false).
+bool frmInstellingen::writeRow()
+{
+    bool logoStored = true;
+    const auto writeColumns = [&](bool withLogo) {
+        const std::array<QLineEdit *, 6> boxes = {m_txtEigenaar, m_txtAdres, m_txtPostcode,
+                                                  m_txtPlaats, m_txtTelefoon, m_txtMail};
+        for (int column = 1; column <= 6; ++column)
+            m_rsInstellingen->Fields(column).setValue(boxes[column - 1]->text());
+        if (withLogo) {
+            const QMetaObject::Connection watch =
+                connect(m_foto2, &picture::Photo::OnFotoSaving, this,
+                        [&logoStored](bool succeeded, const QString &) { logoStored = succeeded; });
+            const auto unwatch = qScopeGuard([&watch] { disconnect(watch); });
+            m_foto2->FotoOpslaan(m_rsInstellingen->Fields(QStringLiteral("Afbeelding")));
+        }
+        m_rsInstellingen->Fields(8).setValue(m_txtLogo->text());
+    };
+    writeColumns(true);
+    if (!logoStored) {
+        m_rsInstellingen->CancelUpdate();
+        writeColumns(false);
+    }
+    return logoStored;
+}
+
+// Foto2 shows again the logo that the row holds, or none, so that the export
+// matches what is stored.
+void frmInstellingen::showStoredLogo()
+{
+    bool shown = false;
+    passOver([&] {
+        dao::Field afbeelding = m_rsInstellingen->Fields(QStringLiteral("Afbeelding"));
+        shown = !afbeelding.IsNull() && afbeelding.ActualSize() > 0
+             && !m_foto2->LadenFotoBestand(afbeelding).isEmpty();
+    });
+    if (!shown)
+        m_foto2->Reset();
 }
 
 // Writes the shown logo to Beeld/logo.jpg as a JPEG picture, replacing the

@@ -46,7 +46,9 @@ public slots:
     void cmdInvoegenFoto_Click();
     // Writes the row in one transaction and exports the shown logo to
     // Beeld/logo.jpg, then unloads the window. An error is reported, rolled
-    // back, and the window stays open with its inputs.
+    // back, and the window stays open with its inputs. A chosen logo that
+    // cannot be stored is reported; the row keeps its logo, and the window
+    // shows and exports that one.
     void cmdOpslaan_Click();
     // Unloads the window without writing, and shows the tab strip again.
     void cmdSluiten_Click();
@@ -60,6 +62,8 @@ protected:
 
 private:
     void buildControls();
+    bool writeRow();
+    void showStoredLogo();
     bool exportLogo() const;
 
     QTabWidget *m_sstab1;

@@ -92,6 +92,7 @@ private slots:
     void opening_fillsEveryBoxOfTheCategory();
     void opening_itemWithNullColumns();
     void opening_unreadableTableReportsEachFailedStep();
+    void opening_missingTableReportsAndStaysClosed();
     void navigation_movesThePanel();
     void grid_movesOfTheUserAndOfTheRecordsetAreOne();
     void photo_shownOnRequestAndClearedByTheNextMove_data();
@@ -102,6 +103,7 @@ private slots:
     void reopening_loadsFreshData();
     void openingTwice_bringsTheSameWindowForward();
     void mainWindow_opensTheListWindowOfTheCategory();
+    void mainWindow_tabDoubleClickLeavesTheListWindowActive();
     void change_withoutCurrentItemWarnsAndOpensNothing_data();
     void change_withoutCurrentItemWarnsAndOpensNothing();
     void addAndChange_openTheRecordWindowThenRefresh_data();
@@ -317,9 +319,14 @@ void TestFrmLijst::opening_itemWithNullColumns()
 
 void TestFrmLijst::opening_unreadableTableReportsEachFailedStep()
 {
+    // The table is there but cannot be read: in its place a view of a table
+    // that is gone.
     QString error;
-    testsupport::selectRows(catalogue(), QStringLiteral("DROP TABLE tblDVD"), {}, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const char *sql : {"DROP TABLE tblDVD", "CREATE TABLE weg (x)", "CREATE VIEW tblDVD AS SELECT * FROM weg",
+                            "DROP TABLE weg"}) {
+        testsupport::selectRows(catalogue(), QLatin1String(sql), {}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
 
     frmLijst *window = open(Categorie::DVD);
 
@@ -340,6 +347,36 @@ void TestFrmLijst::opening_unreadableTableReportsEachFailedStep()
     button(window, "cmdFotoTonen")->click();
     QVERIFY(foto3(window)->Picture().isNull());
     QCOMPARE(m_desktop->messages().size(), 2);
+}
+
+void TestFrmLijst::opening_missingTableReportsAndStaysClosed()
+{
+    QString error;
+    testsupport::selectRows(catalogue(), QStringLiteral("DROP TABLE tblStrips"), {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    fillGenerated(Categorie::Boeken, 2);
+
+    browse::openListWindow(Categorie::Strips);
+
+    QCOMPARE(m_desktop->messages().size(), 1);
+    const ui::Message &report = m_desktop->messages().constFirst();
+    QCOMPARE(report.title, QStringLiteral("Er is een fout opgetreden."));
+    QCOMPARE(report.icon, ui::Icon::Warning);
+    QVERIFY2(report.text.startsWith(QStringLiteral("Fout nummer : -2147217865\n")), qPrintable(report.text));
+    QVERIFY2(report.text.contains(QStringLiteral("tblStrips")), qPrintable(report.text));
+    QVERIFY(!browse::listWindow(Categorie::Strips));
+    deletePosted();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(window->objectName() != QStringLiteral("frmStrips"), "a list window of Strips is left");
+    QCOMPARE(m_tabStripCalls, QList<bool>{true});   // as if it had been closed
+
+    // The other categories open as ever, and asking again reports again.
+    frmLijst *boeken = open(Categorie::Boeken);
+    QVERIFY(boeken->isVisible());
+    QCOMPARE(text(boeken, "lblMaxRecords"), QStringLiteral("2"));
+    browse::openListWindow(Categorie::Strips);
+    QCOMPARE(m_desktop->messages().size(), 2);
+    QVERIFY(!browse::listWindow(Categorie::Strips));
 }
 
 // --- moves ---------------------------------------------------------------
@@ -570,6 +607,41 @@ void TestFrmLijst::mainWindow_opensTheListWindowOfTheCategory()
         QVERIFY(window->isVisible());
         QCOMPARE(window->objectName(), QStringLiteral("frmSpellen"));
         QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("2"));
+    }
+    shell::frmBrosvelde::setCategoryOpener({});
+}
+
+void TestFrmLijst::mainWindow_tabDoubleClickLeavesTheListWindowActive()
+{
+    fillGenerated(Categorie::Video, 2);
+    browse::installListWindows();
+    {
+        shell::frmBrosvelde mainWindow;
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+        QTabBar *tabs = mainWindow.tabStrip();
+        const QPoint tab = tabs->mapToGlobal(tabs->tabRect(4).center());
+
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->mapFromGlobal(tab));
+        frmLijst *window = browse::listWindow(Categorie::Video);
+        QVERIFY(window);
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        // The second press lands on the frame, which the window system makes
+        // the active window first.
+        QCoreApplication::processEvents();
+        mainWindow.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &mainWindow);
+        QWidget *frame = mainWindow.centralWidget();
+        QTest::mousePress(frame, Qt::LeftButton, {}, frame->mapFromGlobal(tab));
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, frame->mapFromGlobal(tab));
+
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QVERIFY(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(browse::listWindow(Categorie::Video), window);   // the same window, not a second one
+        // So Escape reaches it and closes it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!browse::listWindow(Categorie::Video));
+        QVERIFY(shell::isTabStripVisible());
     }
     shell::frmBrosvelde::setCategoryOpener({});
 }

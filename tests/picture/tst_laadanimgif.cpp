@@ -57,6 +57,8 @@ private slots:
     void oneFrameFilesArePrivateAndGone();
     void frameCountLimit_data();
     void frameCountLimit();
+    void memoryFollowsTheFramesOwnSizes_data();
+    void memoryFollowsTheFramesOwnSizes();
     void catalogueAnimation();
 
 private:
@@ -119,12 +121,14 @@ void TestLaadAnimGif::cutsEveryFrame()
     for (int k = 0; k < 3; ++k) {
         QCOMPARE(frames[k].delay, delays[k]);
         QCOMPARE(frames[k].offset, offsets[k]);
-        // Each one-frame file shows its own frame: the frame's colour at the
-        // frame's place within the screen. The last one lacks its block
+        // Each one-frame file shows its own frame, held as the frame's own
+        // rectangle, not the whole screen. The last one lacks its block
         // terminator and trailer and still loads.
         const QImage &image = frames[k].picture;
         QVERIFY2(!image.isNull(), qPrintable(QString::number(k)));
-        QCOMPARE(colourOf(image, offsets[k].x(), offsets[k].y()), kColours[layout.frames[k].colour]);
+        QCOMPARE(image.size(), QSize(2, 2));
+        for (const QPoint &pixel : {QPoint(0, 0), QPoint(1, 1)})
+            QCOMPARE(colourOf(image, pixel.x(), pixel.y()), kColours[layout.frames[k].colour]);
     }
 }
 
@@ -414,6 +418,53 @@ void TestLaadAnimGif::frameCountLimit()
     QCOMPARE(m_desktop->messageTexts(),
              result ? QStringList() : QStringList{QStringLiteral("Fout Nr. 6 bij het openen van het bestand.")});
     QCOMPARE(picture::AantalBeelden(), result ? 32766 : 1);
+}
+
+void TestLaadAnimGif::memoryFollowsTheFramesOwnSizes_data()
+{
+    QTest::addColumn<int>("frameSide");
+    QTest::addColumn<bool>("result");
+    // A file of a few kilobytes either way: a 2000 x 2000 screen, 40 frames.
+    QTest::newRow("small frames on a large screen") << 3 << true;
+    QTest::newRow("frames as large as the screen") << 2000 << false;
+}
+
+void TestLaadAnimGif::memoryFollowsTheFramesOwnSizes()
+{
+    QFETCH(int, frameSide);
+    QFETCH(bool, result);
+    GifLayout earlier;
+    earlier.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
+    QList<AnimFrame> frames;
+    QVERIFY(LaadAnimGif(write(makeGif(earlier), QStringLiteral("earlier.gif")), frames));
+
+    GifLayout layout;
+    layout.screenWidth = 2000;
+    layout.screenHeight = 2000;
+    for (int k = 0; k < 40; ++k)
+        layout.frames.append(GifFrame{10, 40 * k, 30 * k, k % 4, false, frameSide, frameSide});
+    const QByteArray bytes = makeGif(layout);
+    QVERIFY(bytes.size() < 4096);
+
+    QCOMPARE(LaadAnimGif(write(bytes), frames), result);
+
+    qint64 held = 0;
+    for (const AnimFrame &frame : frames)
+        held += frame.picture.sizeInBytes();
+    QVERIFY2(held <= 256 * 1024 * 1024, qPrintable(QString::number(held)));
+    if (result) {
+        QVERIFY(m_desktop->messages().isEmpty());
+        QCOMPARE(frames.size(), 40);
+        QCOMPARE(picture::AantalBeelden(), 39);
+        for (const AnimFrame &frame : frames)
+            QCOMPARE(frame.picture.size(), QSize(3, 3));
+        QCOMPARE(frames[5].offset, QPoint(200, 150));
+        QCOMPARE(colourOf(frames[5].picture, 0, 0), kColours[1]);
+    } else {
+        QCOMPARE(m_desktop->messageTexts(), QStringList{QStringLiteral("Fout Nr. 481 bij het openen van het bestand.")});
+        QVERIFY(frames.size() < 40);
+        QCOMPARE(picture::AantalBeelden(), 1);   // the earlier file's
+    }
 }
 
 void TestLaadAnimGif::catalogueAnimation()

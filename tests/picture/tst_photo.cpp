@@ -18,11 +18,14 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -173,6 +176,8 @@ private slots:
     void showsTheColumnThroughTheTemporaryFile_data();
     void showsTheColumnThroughTheTemporaryFile();
     void smallAfterLargeRewritesTheTemporaryFile();
+    void temporaryFileReplacesALinkInItsPlace_data();
+    void temporaryFileReplacesALinkInItsPlace();
     void failedLoadKeepsTheShownPicture_data();
     void failedLoadKeepsTheShownPicture();
 
@@ -182,6 +187,9 @@ private slots:
     void chooserRemembersTheFolder_data();
     void chooserRemembersTheFolder();
     void chooserIsOwnedByTheWindowOfItsControl();
+    void fileNameEndingInABlankIsShownAndStored();
+    void dialogShowsTheFiltersAsGiven_data();
+    void dialogShowsTheFiltersAsGiven();
     void kiesBestandFillsInItsArguments_data();
     void kiesBestandFillsInItsArguments();
     void resetAndRefreshLeaveTheChosenFile();
@@ -466,6 +474,46 @@ void TestPhoto::smallAfterLargeRewritesTheTemporaryFile()
     });
 }
 
+void TestPhoto::temporaryFileReplacesALinkInItsPlace_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("link to a file") << true;
+    QTest::newRow("link to nothing yet") << false;
+}
+
+void TestPhoto::temporaryFileReplacesALinkInItsPlace()
+{
+    QFETCH(bool, targetExists);
+    guarded([&] {
+        Catalogue catalogue;
+        const QByteArray bytes = pictureBytes("PNG", QSize(5, 4), Qt::red);
+        QVERIFY(catalogue.open({book("1", bytes)}));
+        // A link planted where the temporary file goes, to a file outside.
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString target = elsewhere.filePath(QStringLiteral("bashrc"));
+        const QByteArray precious("alias ll='ls -l'\n");
+        if (targetExists)
+            QVERIFY(writeFile(target, precious));
+        QVERIFY(QFile::link(target, picture::temporaryPictureFile()));
+        Photo photo;
+
+        const QString result = photo.LadenFotoBestand(catalogue.books.Fields(QStringLiteral("Foto")));
+
+        QCOMPARE(result, QFileInfo(picture::temporaryPictureFile()).absoluteFilePath());
+        QCOMPARE(photo.Picture().size(), QSize(5, 4));
+        const QFileInfo written(result);
+        QVERIFY(!written.isSymLink());
+        QCOMPARE(readFile(result), bytes);
+        QCOMPARE(QFileInfo::exists(target), targetExists);
+        if (targetExists)
+            QCOMPARE(readFile(target), precious);
+        // Nothing else is left in the folder.
+        QCOMPARE(QDir(written.absolutePath()).entryList({QStringLiteral("RscPic*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("RscPic.tmp")});
+    });
+}
+
 void TestPhoto::failedLoadKeepsTheShownPicture_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -509,6 +557,9 @@ void TestPhoto::failedLoadKeepsTheShownPicture()
         QCOMPARE(photo.Picture(), before);
         QCOMPARE(photo.NaamFotoBestand(), chosen);
         QVERIFY(desktop.messages().isEmpty());
+        // No half-written file of its own is left beside it.
+        QCOMPARE(QDir(catalogue.folder.path() + "/Data").entryList({QStringLiteral("RscPic.tmp.*")}, QDir::AllEntries),
+                 QStringList());
     });
 }
 
@@ -610,7 +661,8 @@ void TestPhoto::chooserRemembersTheFolder_data()
 
     QTest::newRow("picture folder") << "/home/eigenaar/Brosvelde/Beeld/x.jpg" << "/home/eigenaar/Brosvelde/Beeld";
     QTest::newRow("root folder") << "/x.jpg" << "/";
-    QTest::newRow("blanks around the path") << "  /mnt/foto's/y.gif " << "/mnt/foto's";
+    QTest::newRow("name ending in a blank") << "/mnt/foto's/y.gif " << "/mnt/foto's";
+    QTest::newRow("folder starting with a blank") << "/mnt/ oud/y.gif" << "/mnt/ oud";
     const QString deep = QStringLiteral("/") + QStringList(30, QStringLiteral("een-lange-map")).join('/');
     QTest::newRow("path over 254 characters") << deep + "/z.bmp" << deep;
 }
@@ -624,8 +676,9 @@ void TestPhoto::chooserRemembersTheFolder()
     testsupport::ScriptedDesktop desktop;
     Photo photo;
 
-    QCOMPARE(choose(photo, desktop, chosen), chosen.trimmed());
-    QCOMPARE(photo.NaamFotoBestand(), chosen.trimmed());
+    // The path as the dialog gave it, blanks and all.
+    QCOMPARE(choose(photo, desktop, chosen), chosen);
+    QCOMPARE(photo.NaamFotoBestand(), chosen);
     QCOMPARE(picture::LaatsteMap(), folder);
     // A cancel keeps the folder; the next chooser opens there, also in
     // another control.
@@ -662,6 +715,55 @@ void TestPhoto::chooserIsOwnedByTheWindowOfItsControl()
     QCOMPARE(picture::EigenaarVenster(), foto1);
     delete foto1;
     QCOMPARE(picture::EigenaarVenster(), nullptr);
+}
+
+void TestPhoto::fileNameEndingInABlankIsShownAndStored()
+{
+    guarded([&] {
+        Catalogue catalogue;
+        QVERIFY(catalogue.open({book("1")}));
+        testsupport::ScriptedDesktop desktop;
+        // Beside it a file of the trimmed name, which must not be the one taken.
+        const QString path = catalogue.file(QStringLiteral("omslag.png "));
+        const QByteArray bytes = pictureBytes("PNG", QSize(6, 5), Qt::red);
+        QVERIFY(writeFile(path, bytes));
+        QVERIFY(writeFile(catalogue.file(QStringLiteral("omslag.png")), pictureBytes("PNG", QSize(2, 2), Qt::blue)));
+        Photo photo;
+
+        QCOMPARE(choose(photo, desktop, path), path);
+
+        QVERIFY(desktop.messages().isEmpty());
+        QCOMPARE(photo.Picture().size(), QSize(6, 5));
+        photo.FotoOpslaan(catalogue.books.Fields(QStringLiteral("Foto")));
+        catalogue.books.Update();
+        QCOMPARE(catalogue.stored(QStringLiteral("1")).toByteArray(), bytes);
+    });
+}
+
+void TestPhoto::dialogShowsTheFiltersAsGiven_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("pictures") << pictureFilter
+                              << QStringList{"Afbeeldingen(*.bmp;*.ico;*.gif;*.jpg)", "All Files (*.*)"};
+    QTest::newRow("text files") << "Tekstbestanden (*.txt)|*.txt|"
+                                << QStringList{"Tekstbestanden (*.txt)"};
+    QTest::newRow("a plain description") << "Tekst|*.txt;*.lst|" << QStringList{"Tekst"};
+}
+
+void TestPhoto::dialogShowsTheFiltersAsGiven()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, shown);
+    ui::FileRequest request;
+    request.filter = filter;
+    const std::unique_ptr<QFileDialog> dialog = ui::makeFileDialog(request);
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    QStringList texts;
+    for (int i = 0; i < types->count(); ++i)
+        texts << types->itemText(i);
+    QCOMPARE(texts, shown);
 }
 
 void TestPhoto::kiesBestandFillsInItsArguments_data()

@@ -1,6 +1,7 @@
 // The start-up and the main window: the second copy, the missing catalogue,
 // the intro decision, the menu, the tab strip, help and the exit.
 
+#include "platform/dao/Sqlite.h"
 #include "shell/Counters.h"
 #include "shell/Main.h"
 #include "shell/SingleInstance.h"
@@ -8,6 +9,7 @@
 #include "shell/frmBrosvelde.h"
 #include "shell/frmInstellingen.h"
 #include "shell/modBrosvelde.h"
+#include "support/DaoCheck.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestFolder.h"
 
@@ -57,6 +59,9 @@ private slots:
 
     void secondCopyIsRefused();
     void missingCatalogueWarnsAndEnds();
+    void unusableCatalogueWarnsWithItsCause_data();
+    void unusableCatalogueWarnsWithItsCause();
+    void catalogueLackingACategoryTableStarts();
     void loadPublishesTheCounters();
     void menuEntriesInOrder();
     void introDecision_data();
@@ -64,6 +69,7 @@ private slots:
     void introClosedByTheTimer();
     void tabClickHidesStripAndOpensCategory_data();
     void tabClickHidesStripAndOpensCategory();
+    void tabDoubleClickEndsWithTheCategory();
     void menuOpensCategoryWithoutHidingStrip();
     void backgroundClickShowsStrip();
     void helpShowsTheHelpFile();
@@ -136,6 +142,90 @@ void TestFrmBrosvelde::missingCatalogueWarnsAndEnds()
     QCOMPARE(message.icon, ui::Icon::Warning);
     QCOMPARE(shell::Verbinding().state(), dao::Connection::StateClosed);
     QVERIFY(!QFile::exists(m_folder->catalogueFile()));   // nothing was created
+}
+
+void TestFrmBrosvelde::unusableCatalogueWarnsWithItsCause_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("no database") << "garbage" << "file is not a database";
+    QTest::newRow("damaged") << "damaged" << "database disk image is malformed";
+    QTest::newRow("empty file") << "empty" << "no such table: tblInstellingen";
+    QTest::newRow("another program's database") << "foreign" << "no such table: tblInstellingen";
+    QTest::newRow("no settings table") << "no settings" << "no such table: tblInstellingen";
+    QTest::newRow("locked by another program") << "locked" << "database is locked";
+}
+
+void TestFrmBrosvelde::unusableCatalogueWarnsWithItsCause()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, cause);
+    const QString file = m_folder->catalogueFile();
+    std::unique_ptr<dao::sqlite::Database> other;
+    const auto overwrite = [&](qint64 at, const QByteArray &bytes) {
+        QFile out(file);
+        QVERIFY(out.open(kind == QLatin1String("garbage") || kind == QLatin1String("empty")
+                             ? QIODevice::WriteOnly | QIODevice::Truncate
+                             : QIODevice::ReadWrite));
+        QVERIFY(out.seek(at));
+        QCOMPARE(out.write(bytes), bytes.size());
+    };
+    if (kind == QLatin1String("garbage")) {
+        overwrite(0, QByteArray(4096, '\x5A'));
+    } else if (kind == QLatin1String("empty")) {
+        overwrite(0, QByteArray());
+    } else if (kind == QLatin1String("damaged")) {
+        overwrite(100, QByteArray(64, '\xFF'));   // the schema page's own header
+    } else if (kind == QLatin1String("foreign")) {
+        QVERIFY(QFile::remove(file));
+        guarded([&] {
+            dao::sqlite::Database db = dao::sqlite::Database::create(file);
+            db.exec(QStringLiteral("CREATE TABLE adressen (naam TEXT)"));
+        });
+    } else if (kind == QLatin1String("no settings")) {
+        QString error;
+        selectRows(file, QStringLiteral("DROP TABLE tblInstellingen"), {}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    } else if (kind == QLatin1String("locked")) {
+        guarded([&] {
+            other = std::make_unique<dao::sqlite::Database>(dao::sqlite::Database::openExisting(file));
+            other->exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"));
+        });
+    }
+    const QByteArray before = [&] { QFile in(file); return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray(); }();
+    shell::frmBrosvelde window;
+
+    QVERIFY(!window.load());
+
+    QCOMPARE(m_desktop->messages().size(), 1);
+    const ui::Message &message = m_desktop->messages().constFirst();
+    QCOMPARE(message.text, QStringLiteral("Het bestand 'Brosvelde.db' werd niet gevonden.\n"
+                                          "Deze dient zich in %1/Data/ te bevinden.\n%2")
+                               .arg(QDir::toNativeSeparators(m_folder->path()), cause));
+    QCOMPARE(message.title, QStringLiteral("De database werd niet gevonden !"));
+    QCOMPARE(message.icon, ui::Icon::Warning);
+    QCOMPARE(shell::Verbinding().state(), dao::Connection::StateClosed);
+    other.reset();
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), before);   // left as it was
+}
+
+void TestFrmBrosvelde::catalogueLackingACategoryTableStarts()
+{
+    QVERIFY(selectValue(m_folder->catalogueFile(),
+                        QStringLiteral("UPDATE tblInstellingen SET LaatsteNummerCD = 7 RETURNING 1")).isValid());
+    QString error;
+    selectRows(m_folder->catalogueFile(), QStringLiteral("DROP TABLE tblStrips"), {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    shell::frmBrosvelde window;
+
+    QVERIFY(window.load());
+
+    QVERIFY(m_desktop->messages().isEmpty());
+    QCOMPARE(shell::Verbinding().state(), dao::Connection::StateOpen);
+    QCOMPARE(shell::LaatsteNummer(shell::Categorie::CD), std::optional<qint64>(7));
+    QVERIFY(window.introTimer()->isActive());
 }
 
 void TestFrmBrosvelde::loadPublishesTheCounters()
@@ -262,6 +352,30 @@ void TestFrmBrosvelde::tabClickHidesStripAndOpensCategory()
 
     shell::setTabStripVisible(true);   // as a list window's close button does
     QVERIFY(toolbar(window)->isVisible());
+}
+
+void TestFrmBrosvelde::tabDoubleClickEndsWithTheCategory()
+{
+    shell::frmBrosvelde window;
+    QVERIFY(window.load());
+    QTabBar *tabs = window.tabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    QVERIFY(!toolbar(window)->isVisible());
+    QCoreApplication::processEvents();   // the frame takes the strip's place
+
+    // The second press of the double click finds the strip gone and lands on
+    // the frame: it chooses the category again, and leaves the strip hidden.
+    const QPoint where = window.centralWidget()->mapFromGlobal(tabs->mapToGlobal(tabs->tabRect(3).center()));
+    QTest::mousePress(window.centralWidget(), Qt::LeftButton, {}, where);
+    QTest::mouseRelease(window.centralWidget(), Qt::LeftButton, {}, where);
+    QVERIFY(!toolbar(window)->isVisible());
+    QCOMPARE(m_opened, (QList<shell::Categorie>{shell::Categorie::DVD, shell::Categorie::DVD}));
+
+    // A click on the frame some time after is a click of its own.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::mouseClick(window.centralWidget(), Qt::LeftButton, {}, where);
+    QVERIFY(toolbar(window)->isVisible());
+    QCOMPARE(m_opened.size(), 2);
 }
 
 void TestFrmBrosvelde::menuOpensCategoryWithoutHidingStrip()

@@ -88,6 +88,8 @@ private slots:
     void load_passesOverAMissingColumn();
     void save_writesTheRowAndTheChosenLogo();
     void save_keepsTheStoredLogoAndReplacesTheExport();
+    void save_chosenLogoNotStoredIsReported_data();
+    void save_chosenLogoNotStoredIsReported();
     void save_withoutAnExport_data();
     void save_withoutAnExport();
     void save_refusedValueRollsBackAndStaysOpen();
@@ -338,6 +340,66 @@ void TestFrmInstellingen::save_keepsTheStoredLogoAndReplacesTheExport()
         unchanged.remove(changed);
     }
     QVERIFY(after == unchanged);
+}
+
+void TestFrmInstellingen::save_chosenLogoNotStoredIsReported_data()
+{
+    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<bool>("logoBefore");
+    QTest::newRow("chosen file gone") << false << true;
+    QTest::newRow("chosen file of 32 MiB") << true << true;
+    QTest::newRow("chosen file gone, no logo stored") << false << false;
+}
+
+void TestFrmInstellingen::save_chosenLogoNotStoredIsReported()
+{
+    QFETCH(bool, tooLarge);
+    QFETCH(bool, logoBefore);
+    const QByteArray stored = pictureBytes(Qt::red, QSize(20, 20), "BMP");
+    setSettingsRow({{"Naam", "Oud"}, {"Logo", 1}, {"Afbeelding", logoBefore ? QVariant(stored) : QVariant()}});
+    // A real picture, made 32 MiB long by what follows its end when asked.
+    const QString chosen = m_folder->path() + QStringLiteral("/gekozen.png");
+    {
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pictureBytes(Qt::blue, QSize(64, 48), "PNG"));
+        if (tooLarge)
+            QVERIFY(file.resize(33554432));
+    }
+    loadWindow();
+    m_window->show();
+    QSignalSpy closed(m_window.data(), &frmInstellingen::closed);
+
+    control<QLineEdit>("txtEigenaar")->setText(QStringLiteral("Nieuw"));
+    m_desktop->chooseNext(chosen);
+    control<QToolButton>("cmdInvoegenFoto")->click();
+    QCOMPARE(control<picture::Photo>("Foto2")->Picture().size(), QSize(64, 48));
+    if (!tooLarge)
+        QVERIFY(QFile::remove(chosen));
+    control<QToolButton>("cmdOpslaan")->click();
+
+    // The rest of the row is saved; the logo stays the one stored before,
+    // whole.
+    const QVariantList row = settingsRow();
+    QCOMPARE(row[0].toString(), QStringLiteral("Nieuw"));
+    QCOMPARE(row[6], logoBefore ? QVariant(stored) : QVariant());
+    QVERIFY(!shell::Verbinding().inTransaction());
+    // The user is told, and the window and the export show what is stored.
+    QCOMPARE(m_desktop->messages().size(), 2);
+    const ui::Message &warning = m_desktop->messages().at(0);
+    QCOMPARE(warning.icon, ui::Icon::Warning);
+    QCOMPARE(warning.text, QStringLiteral("De gekozen foto werd niet opgeslagen.\n"
+                                          "Het bestand %1 kon niet gelezen worden, of is te groot (32 MB of meer).")
+                               .arg(chosen));
+    if (logoBefore) {
+        QCOMPARE(m_desktop->messages().at(1).text, QStringLiteral("Jouw gegevens werden opgeslagen."));
+        verifyJpeg(logoFile(), QSize(20, 20));
+        QVERIFY(QColor(QImage(logoFile()).pixel(10, 10)).red() > 200);
+    } else {
+        QCOMPARE(m_desktop->messages().at(1).text, QStringLiteral("De instellingen werden opgeslagen."));
+        QVERIFY(!QFileInfo::exists(logoFile()));
+    }
+    QCOMPARE(closed.count(), 1);
 }
 
 void TestFrmInstellingen::save_withoutAnExport_data()

@@ -234,7 +234,14 @@ void TestFrmIntro::framesStepAndLoop()
         QVERIFY2(intro.HuidigBeeld() == expected[step].index, qPrintable(at));
         QVERIFY2(timer->interval() == expected[step].interval, qPrintable(at));
         QVERIFY2(frame->pos() == firstFramePlace() + expected[step].offset, qPrintable(at));
-        QVERIFY2(frame->size() == QSize(8, 8), qPrintable(at));
+        QVERIFY2(frame->size() == QSize(2, 2), qPrintable(at));
+        // On the screen the frame's own pixels lie at its offset, once.
+        const QImage shown = intro.grab().toImage();
+        const QRgb colour = testsupport::gifColours[layout.frames[expected[step].index].colour];
+        for (const QPoint &pixel : {QPoint(0, 0), QPoint(1, 1)}) {
+            const QPoint place = firstFramePlace() + expected[step].offset + pixel;
+            QVERIFY2((shown.pixel(place) | 0xFF000000u) == colour, qPrintable(at));
+        }
         QVERIFY2(argb(frame->pixmap().toImage()) == argb(intro.frames()[expected[step].index].picture),
                  qPrintable(at));
         timer->stop();

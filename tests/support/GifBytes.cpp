@@ -13,8 +13,9 @@ void add16(QByteArray &bytes, int value)
     bytes.append(char((value >> 8) & 0xFF));
 }
 
-// The image data of a 2 x 2 frame in one colour, with a minimum code size of
-// 2: a clear code before every pixel keeps every code 3 bits wide.
+// The image data of 4 pixels in one colour (a whole 2 x 2 frame), with a
+// minimum code size of 2: a clear code before every pixel keeps every code 3
+// bits wide.
 QByteArray solidImageData(int colour)
 {
     const int clear = 4;
@@ -50,8 +51,8 @@ QByteArray solidImageData(int colour)
 QByteArray makeGif(const GifLayout &layout)
 {
     QByteArray bytes("GIF89a");
-    add16(bytes, 8);    // logical screen 8 x 8
-    add16(bytes, 8);
+    add16(bytes, layout.screenWidth);
+    add16(bytes, layout.screenHeight);
     bytes.append(char(layout.tableEntries == 32 ? 0x84 : 0x81));
     bytes.append(char(0));
     bytes.append(char(0));
@@ -76,8 +77,8 @@ QByteArray makeGif(const GifLayout &layout)
         bytes.append(char(0x2C));
         add16(bytes, frame.left);
         add16(bytes, frame.top);
-        add16(bytes, 2);
-        add16(bytes, 2);
+        add16(bytes, frame.width);
+        add16(bytes, frame.height);
         bytes.append(char(0));
         if (frame.garbage)
             bytes.append(QByteArray("\x02\x04\xFF\xFF\xFF\xFF\x00", 7));

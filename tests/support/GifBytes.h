@@ -2,7 +2,9 @@
 
 // Small GIF files written byte by byte, for the tests of the animation: an
 // 8 x 8 screen with a colour table and, per frame, a graphic control
-// extension and a 2 x 2 image in one colour.
+// extension and a 2 x 2 image in one colour. A larger screen or frame may be
+// asked for; the image data still holds 4 pixels, and a decoder gives the
+// rest of the frame in the background colour.
 
 #include <QByteArray>
 #include <QList>
@@ -22,6 +24,8 @@ struct GifFrame
     int top = 0;
     int colour = 0;         // index into gifColours: the whole frame in it
     bool garbage = false;   // image data no decoder takes
+    int width = 2;          // the frame's own size
+    int height = 2;
 };
 
 struct GifLayout
@@ -31,6 +35,8 @@ struct GifLayout
     int loopCount = 0;
     int tableEntries = 4;       // 4 or 32
     bool lastColourBlack = true;   // false: the colour table ends in 0x80, not 0
+    int screenWidth = 8;
+    int screenHeight = 8;
 };
 
 // GIF89a, the screen and colour table, the looping extension when asked,

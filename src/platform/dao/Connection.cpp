@@ -23,29 +23,22 @@ void Connection::Open(const QString &path, const QStringList &requiredTables)
     if (!info.exists() || !info.isFile())
         throw DaoError(ErrorNumber::DatabaseError,
                        QStringLiteral("Kan het bestand '%1' niet vinden.").arg(path));
-    if (!info.isReadable())
-        throw DaoError(ErrorNumber::DatabaseError,
-                       QStringLiteral("Het bestand '%1' kan niet gelezen worden.").arg(path));
 
+    // The file is there: from here an error says why it cannot be used, in
+    // SQLite's own words.
     sqlite::Database db = sqlite::Database::openExisting(path);
+    QStringList present;
     try {
         // Reading the schema tells a database from any other file.
         sqlite::Statement tables(db, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"));
-        QStringList present;
         while (tables.step())
             present << tables.columnText(0);
-        for (const QString &table : requiredTables) {
-            if (!present.contains(table))
-                throw DaoError(ErrorNumber::TableNotFound,
-                               QStringLiteral("Het bestand '%1' is geen catalogus: de tabel '%2' ontbreekt.")
-                                   .arg(path, table));
-        }
     } catch (const DaoError &error) {
-        if (error.Number() == ErrorNumber::TableNotFound)
-            throw;
-        throw DaoError(ErrorNumber::DatabaseError,
-                       QStringLiteral("Het bestand '%1' is geen bruikbare database: %2")
-                           .arg(path, error.Description()));
+        throw DaoError(ErrorNumber::DatabaseError, error.Description());
+    }
+    for (const QString &table : requiredTables) {
+        if (!present.contains(table))
+            throw DaoError(ErrorNumber::TableNotFound, QStringLiteral("no such table: %1").arg(table));
     }
     m_db = std::move(db);
     m_path = path;

@@ -26,6 +26,9 @@ public:
     // Opens an existing database file; a missing file, one that cannot be
     // read, one that is no database or lacks one of the required tables
     // raises an error and leaves the connection closed. Never creates a file.
+    // For a file that is there, the error's description is the cause as
+    // SQLite names it ("file is not a database", "database is locked",
+    // "no such table: tblInstellingen").
     void Open(const QString &path, const QStringList &requiredTables = {});
     void Close();
     State state() const { return m_db.isOpen() ? StateOpen : StateClosed; }

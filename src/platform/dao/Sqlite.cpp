@@ -50,7 +50,7 @@ Database Database::openExisting(const QString &path)
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
-        DaoError error = errorFor(db, rc, path);
+        DaoError error = errorFor(db, rc);   // the caller knows the file
         sqlite3_close(db);
         throw error;
     }

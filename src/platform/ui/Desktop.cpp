@@ -130,6 +130,9 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest &request)
     auto dialog = std::make_unique<QFileDialog>(request.parent, request.title);
     if (request.offerOpenInEditor)
         offerOpenInEditor(*dialog);
+    // The descriptions show as the program gives them: they carry their own
+    // patterns, which Qt would otherwise repeat behind them.
+    dialog->setOption(QFileDialog::HideNameFilterDetails, true);
     dialog->setNameFilters(qtNameFilters(request.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
     const QFileInfo start(request.start);
     if (!request.start.isEmpty() && start.isDir()) {
