@@ -1,5 +1,7 @@
 #include "ScriptedDesktop.h"
 
+#include <QPrinter>
+
 namespace testsupport {
 
 ScriptedDesktop::ScriptedDesktop()
@@ -18,6 +20,19 @@ ScriptedDesktop::ScriptedDesktop()
         if (!m_files.isEmpty())
             return m_files.dequeue();
         return std::nullopt;
+    };
+    handlers.printer = [this](QPrinter &printer, int pageCount) {
+        m_printRequests.append(pageCount);
+        if (m_prints.isEmpty())
+            return false;
+        const Print print = m_prints.dequeue();
+        if (!print.pdfFile)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*print.pdfFile);
+        if (print.setUp)
+            print.setUp(printer);
+        return true;
     };
     handlers.url = [this](const QUrl &url) {
         m_urls.append(url);
@@ -49,6 +64,8 @@ void ScriptedDesktop::clear()
     m_answers.clear();
     m_fileRequests.clear();
     m_files.clear();
+    m_printRequests.clear();
+    m_prints.clear();
     m_urls.clear();
     m_helpFiles.clear();
 }

@@ -8,6 +8,8 @@
 #include <QFileSystemModel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -87,6 +89,13 @@ std::optional<QString> showQtFileDialog(const FileRequest &request)
     return dialog->selectedFiles().constFirst();
 }
 
+bool showQtPrintDialog(QPrinter &printer, int pageCount, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, std::max(pageCount, 1));
+    return dialog.exec() == QDialog::Accepted;
+}
+
 bool showQtHelp(const QString &helpFile)
 {
     if (!QFileInfo(helpFile).isFile())
@@ -123,6 +132,13 @@ std::optional<QString> chooseFile(const FileRequest &request)
     if (handlers().file)
         return handlers().file(request);
     return showQtFileDialog(request);
+}
+
+bool choosePrinter(QPrinter &printer, int pageCount, QWidget *parent)
+{
+    if (handlers().printer)
+        return handlers().printer(printer, pageCount);
+    return showQtPrintDialog(printer, pageCount, parent);
 }
 
 std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest &request)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The seams between the program and the desktop: message boxes, file
-// dialogs, opened addresses and the help file. Every window goes through
+// dialogs, the print dialog, opened addresses and the help file. Every window goes through
 // these functions; the program's handlers show the real Qt dialogs, and a
 // test installs its own to read what the user would have been shown and to
 // give the answers.
@@ -14,6 +14,7 @@
 #include <optional>
 
 class QFileDialog;
+class QPrinter;
 class QWidget;
 
 namespace ui {
@@ -61,6 +62,11 @@ struct FileRequest
 // The chosen file's full path, or nothing when the user cancelled.
 std::optional<QString> chooseFile(const FileRequest &request);
 
+// Lets the user choose a printer and set up the print job of a document of
+// that many pages (which of them, how many copies) in the system's print
+// dialog. False when the user cancelled; the printer is then as it was.
+bool choosePrinter(QPrinter &printer, int pageCount, QWidget *parent = nullptr);
+
 // The program's own file dialog for a request, set up and not yet shown;
 // chooseFile shows it modally when no test handler stands in.
 std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest &request);
@@ -83,6 +89,7 @@ struct DesktopHandlers
     std::function<std::optional<QString>(const FileRequest &)> file;
     std::function<bool(const QUrl &)> url;
     std::function<bool(const QString &)> help;
+    std::function<bool(QPrinter &, int pageCount)> printer;
 };
 void setDesktopHandlers(DesktopHandlers handlers);
 
