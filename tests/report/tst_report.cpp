@@ -3,13 +3,10 @@
 // boxes, the date and the paper of the locale, and the drawing at the
 // layout's places on any device.
 
-#include "platform/dao/Connection.h"
-#include "platform/dao/Recordset.h"
-#include "platform/dao/Today.h"
+#include "ReportFixture.h"
+
 #include "platform/report/Report.h"
-#include "support/DaoCheck.h"
 #include "support/PdfText.h"
-#include "support/TestFolder.h"
 
 #include <QImage>
 #include <QLocale>
@@ -27,36 +24,15 @@ using report::Report;
 using testsupport::daoErrorOf;
 using testsupport::guarded;
 using testsupport::Row;
+using reporttest::numberedItems;
+using reporttest::smallLayout;
 
 namespace {
 
-// A small layout on small paper: margins of 100, a report header of 300, a
-// page header of 200, details of 100 and a page footer of 150. On paper
-// 1350 high the bands must end by 1100: five rows on the first page (from
-// 600), eight on the others (from 300).
+// On paper 1350 high the small layout's bands must end by 1100: five rows
+// of 100 on the first page (from 600), eight on the others (from 300).
 constexpr int PaperHeight = 1350;
 const QSize Paper(3200, PaperHeight);
-
-Layout smallLayout()
-{
-    Layout layout;
-    layout.name = QStringLiteral("rptKlein");
-    layout.caption = QStringLiteral("  KLEIN");
-    layout.leftMargin = layout.topMargin = layout.rightMargin = layout.bottomMargin = 100;
-    layout.width = 3000;
-    layout.reportHeader = {300, {Control::label(QRect(0, 0, 400, 200), QStringLiteral("KOP")),
-                                 Control::date(QRect(400, 0, 2600, 200))}};
-    layout.pageHeader = {200, {Control::rectangle(QRect(0, 0, 2800, 190), QColor(238, 238, 238)),
-                               Control::label(QRect(0, 0, 900, 190), QStringLiteral("Nummer"))}};
-    layout.detail = {100, {Control::field(QRect(0, 0, 500, 100), QStringLiteral("Nummer")),
-                           Control::field(QRect(600, 0, 2000, 100), QStringLiteral("Titel"))}};
-    layout.pageFooter = {150, {Control::label(QRect(1500, 0, 300, 150), QStringLiteral("blz.")),
-                               Control::pageNumber(QRect(1800, 0, 300, 150)).aligned(Qt::AlignRight),
-                               Control::label(QRect(2100, 0, 100, 150), QStringLiteral("/")).aligned(Qt::AlignHCenter),
-                               Control::pageCount(QRect(2200, 0, 300, 150))}};
-    layout.reportFooter = {500, {}};
-    return layout;
-}
 
 // Pages written as "first+count", with H for the report header and F for
 // the report footer: "0+5H,5+8,13+1F".
@@ -70,15 +46,6 @@ QString pagesText(const std::vector<Page> &pages)
                      .arg(page.reportHeader ? QStringLiteral("H") : QString())
                      .arg(page.reportFooter ? QStringLiteral("F") : QString());
     return parts.join(QLatin1Char(','));
-}
-
-QList<Row> numberedItems(int count)
-{
-    QList<Row> rows;
-    for (int i = 1; i <= count; ++i)
-        rows << Row{{QStringLiteral("Nummer"), QString::number(i)},
-                    {QStringLiteral("Titel"), QStringLiteral("Titel %1").arg(i)}};
-    return rows;
 }
 
 QStringList texts(const QList<report::PageItem> &items)
@@ -145,43 +112,21 @@ private slots:
     void pdf_everyPageWithItsFooter();
 
 private:
-    bool fillBooks(const QList<Row> &rows);
-    std::unique_ptr<dao::Recordset> openBooks();
+    bool fillBooks(const QList<Row> &rows) { return m_books->fill(rows); }
+    std::unique_ptr<dao::Recordset> openBooks() { return m_books->open(); }
 
-    std::unique_ptr<testsupport::TestFolder> m_folder;
-    std::unique_ptr<dao::Connection> m_connection;
+    std::unique_ptr<reporttest::BooksCatalogue> m_books;
 };
 
 void TestReport::init()
 {
-    m_folder = std::make_unique<testsupport::TestFolder>();
-    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
-    dao::fixToday(QDate(2026, 12, 16));
-    m_connection = std::make_unique<dao::Connection>();
-    guarded([&] { m_connection->Open(m_folder->catalogueFile()); });
+    m_books = std::make_unique<reporttest::BooksCatalogue>();
+    QVERIFY(m_books->isValid());
 }
 
 void TestReport::cleanup()
 {
-    m_connection.reset();
-    m_folder.reset();
-    dao::fixToday(QDate());
-}
-
-bool TestReport::fillBooks(const QList<Row> &rows)
-{
-    const QString error = testsupport::fillTable(m_folder->catalogueFile(), QStringLiteral("tblBoeken"), rows);
-    if (!error.isEmpty())
-        qWarning("%s", qPrintable(error));
-    return error.isEmpty();
-}
-
-std::unique_ptr<dao::Recordset> TestReport::openBooks()
-{
-    auto rs = std::make_unique<dao::Recordset>();
-    rs->setCursorLocation(dao::CursorLocation::Client);
-    rs->Open(dao::Query::table(QStringLiteral("tblBoeken")), *m_connection);
-    return rs;
+    m_books.reset();
 }
 
 void TestReport::pagination_data()
@@ -210,8 +155,7 @@ void TestReport::pagination()
     QFETCH(int, detailHeight);
     QFETCH(QString, pages);
 
-    Layout layout = smallLayout();
-    layout.detail.height = detailHeight;
+    Layout layout = smallLayout(detailHeight);
     if (reportFooterHeight > 0)
         layout.reportFooter = {reportFooterHeight, {Control::label(QRect(0, 0, 500, 100), QStringLiteral("EINDE"))}};
     QCOMPARE(pagesText(report::paginate(layout, PaperHeight, rows)), pages);
@@ -403,9 +347,7 @@ void TestReport::pdf_everyPageWithItsFooter()
         const auto rs = openBooks();
         // On A4 (16838 high) the bands end by 16588: 66 rows of 240 from 600
         // on the first page, 67 from 300 on the others.
-        Layout layout = smallLayout();
-        layout.detail.height = 240;
-        const Report report = Report::fill(layout, *rs);
+        const Report report = Report::fill(smallLayout(240), *rs);
         QCOMPARE(report.pageCount(), 3);
         QVERIFY(report.writePdf(file));
         QCOMPARE(testsupport::pdfPageCount(file), 3);
