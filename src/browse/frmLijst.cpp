@@ -248,6 +248,7 @@ void frmLijst::buildControls()
     buildTabStrip();
     buildButtonBar();
     buildPositionPanel();
+    connectPrintButtons();
 
     auto *image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));

@@ -74,6 +74,11 @@ public:
     void cmdFotoTonen_Click();
     void cmdSluiten_Click();
     void cmdWijzigen_Click(int index);
+    // The print tab: all items after a refresh, the selection as it stands,
+    // and the items lent out (whose filter stays in force).
+    void cmdRapport1_Click();
+    void cmdRapport2_Click();
+    void cmdRapport3_Click();
     // The grid's key event, with the key code (38 up, 40 down) and the shift
     // state, and its notice that its current cell has moved.
     void DataGrid1_KeyUp(int keyCode, int shift);
@@ -94,6 +99,7 @@ private:
     void buildGridTab(QWidget *page);
     void buildFormTab(QWidget *page);
     void buildPrintTab(QWidget *page);
+    void connectPrintButtons();
     void buildButtonBar();
     void buildPositionPanel();
     void showTab(int index);
