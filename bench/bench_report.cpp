@@ -2,7 +2,7 @@
 //
 // The program runs headless on a program folder laid out in a temporary
 // directory, with tblBoeken filled as for the other figures: 20,000 items
-// unless --items=N says otherwise (about 370 pages of A4). With the Boeken
+// unless --items=N says otherwise (364 pages of A4). With the Boeken
 // list window open, it measures:
 //
 //   - the click on the list of all items (cmdRapport1: the refresh, the

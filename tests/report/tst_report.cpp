@@ -225,7 +225,7 @@ void TestReport::fill_takesTheRowsAsTheyStandAndReadsThemOnce()
         // What the record set does afterwards changes nothing of the report.
         rs->clearFilter();
         rs->setSort(QString());
-        rs.get()->Requery();
+        rs->Requery();
         QCOMPARE(filled.rowCount(), 3);
         QCOMPARE(filled.value(0, 1).toString(), QStringLiteral("Zee"));
     });
