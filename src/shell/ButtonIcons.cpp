@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -28,10 +29,28 @@ QIcon drawn(const Drawing &draw)
     return icon;
 }
 
+// Whether some part of a picture is clearly coloured, rather than all of
+// it grey.
+bool inColour(const QIcon &icon)
+{
+    const QImage image = icon.pixmap(32, 32).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.alpha() > 128 && colour.hsvSaturation() > 60)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The theme's picture of that name when the theme has one in colour. A
+// grey one, as many themes draw their symbols, would look like the picture
+// of a disabled button: the drawn picture stands in for it.
 QIcon themed(const char *name, const Drawing &fallback)
 {
     const QIcon fromTheme = QIcon::fromTheme(QLatin1String(name));
-    return fromTheme.isNull() ? drawn(fallback) : fromTheme;
+    return fromTheme.isNull() || !inColour(fromTheme) ? drawn(fallback) : fromTheme;
 }
 
 // A floppy disk: a dark blue body, a light label and a grey shutter.
@@ -128,13 +147,13 @@ void drawPencilSheet(QPainter &painter, qreal s)
     painter.drawPath(pencil);
 }
 
-// A magnifying glass: a light blue lens in a dark ring and a handle.
+// A magnifying glass: a blue lens in a dark ring and a brown handle.
 void drawMagnifier(QPainter &painter, qreal s)
 {
-    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 8, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(QColor(0x80, 0x50, 0x20), s / 8, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(s * 0.6, s * 0.6), QPointF(s * 0.88, s * 0.88));
     painter.setPen(QPen(QColor(0x30, 0x30, 0x30), s / 12));
-    painter.setBrush(QColor(0xc0, 0xe0, 0xf8));
+    painter.setBrush(QColor(0x70, 0xb0, 0xf0));
     painter.drawEllipse(QRectF(s * 0.1, s * 0.1, s * 0.56, s * 0.56));
 }
 
@@ -167,11 +186,11 @@ void drawSortBars(QPainter &painter, qreal s)
     painter.drawLine(QPointF(s * 0.32, s * 0.7), QPointF(s * 0.2, s * 0.86));
 }
 
-// A grey waste bin with a lid.
+// A blue waste bin with a lid.
 void drawBin(QPainter &painter, qreal s)
 {
-    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), s / 16));
-    painter.setBrush(QColor(0xa0, 0xa0, 0xa0));
+    painter.setPen(QPen(QColor(0x10, 0x20, 0x40), s / 16));
+    painter.setBrush(QColor(0x40, 0x70, 0xb0));
     QPainterPath bin;
     bin.moveTo(s * 0.22, s * 0.28);
     bin.lineTo(s * 0.78, s * 0.28);
@@ -227,7 +246,8 @@ void drawMove(QPainter &painter, qreal s, bool right, bool toTheEnd)
         painter.drawRect(QRectF(s * 0.14, s * 0.18, s * 0.1, s * 0.64));
 }
 
-// A printer: a grey body, a sheet coming out at the top and one below.
+// A printer: a grey body with a green light, a sheet going in at the top
+// and one coming out below.
 void drawPrinter(QPainter &painter, qreal s)
 {
     painter.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 16));
@@ -237,6 +257,9 @@ void drawPrinter(QPainter &painter, qreal s)
     painter.drawRoundedRect(QRectF(s * 0.08, s * 0.36, s * 0.84, s * 0.36), s * 0.06, s * 0.06);
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(s * 0.26, s * 0.6, s * 0.48, s * 0.32));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x20, 0xb0, 0x40));
+    painter.drawEllipse(QRectF(s * 0.74, s * 0.44, s * 0.1, s * 0.1));
 }
 
 // A small table: a blue heading row over white cells.

@@ -4,8 +4,9 @@
 
 #include <QIcon>
 
-// The pictures of the windows' buttons and tabs: the desktop's icon theme
-// when it has one, else a small picture drawn here.
+// The pictures of the windows' buttons and tabs, all in colour: the
+// desktop's icon theme when it has the picture in colour, else a small
+// picture drawn here.
 namespace shell {
 
 QIcon saveButtonIcon();

@@ -1,0 +1,89 @@
+#include "shell/ButtonIcons.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+using Picture = QIcon (*)();
+
+// Some part of the picture clearly coloured, rather than all of it grey.
+bool inColour(const QIcon &icon)
+{
+    const QImage image = icon.pixmap(32, 32).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.alpha() > 128 && colour.hsvSaturation() > 60)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Picture)
+
+class TestButtonIcons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void everyButtonPictureIsInColour_data();
+    void everyButtonPictureIsInColour();
+};
+
+void TestButtonIcons::cleanup()
+{
+    QIcon::setThemeName(QString());
+}
+
+void TestButtonIcons::everyButtonPictureIsInColour_data()
+{
+    QTest::addColumn<bool>("desktopTheme");
+    QTest::addColumn<Picture>("picture");
+    const struct {
+        const char *name;
+        Picture picture;
+    } pictures[] = {
+        {"save", shell::saveButtonIcon},         {"close", shell::closeButtonIcon},
+        {"picture", shell::pictureButtonIcon},   {"add", shell::addButtonIcon},
+        {"change", shell::changeButtonIcon},     {"find", shell::findButtonIcon},
+        {"filter", shell::filterButtonIcon},     {"sort", shell::sortButtonIcon},
+        {"delete", shell::deleteButtonIcon},     {"refresh", shell::refreshButtonIcon},
+        {"first", shell::firstButtonIcon},       {"previous", shell::previousButtonIcon},
+        {"next", shell::nextButtonIcon},         {"last", shell::lastButtonIcon},
+        {"photo", shell::photoButtonIcon},       {"print", shell::printButtonIcon},
+        {"grid tab", shell::gridTabIcon},        {"form tab", shell::formTabIcon},
+        {"clear", shell::clearButtonIcon},       {"lists", shell::listsButtonIcon},
+        {"export picture", shell::exportPictureButtonIcon},
+    };
+    // Drawn by the program, and as the desktop's icon theme gives them, whose
+    // symbols are often grey (its refresh and clear pictures above all).
+    for (bool desktopTheme : {false, true}) {
+        for (const auto &[name, picture] : pictures) {
+            QTest::addRow("%s, %s", name, desktopTheme ? "desktop theme" : "drawn") << desktopTheme << picture;
+        }
+    }
+}
+
+void TestButtonIcons::everyButtonPictureIsInColour()
+{
+    QFETCH(bool, desktopTheme);
+    QFETCH(Picture, picture);
+    if (desktopTheme) {
+        if (!QDir(QStringLiteral("/usr/share/icons/Adwaita")).exists())
+            QSKIP("the desktop's icon theme is not installed");
+        QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    }
+    QVERIFY(inColour(picture()));
+}
+
+QTEST_MAIN(TestButtonIcons)
+#include "tst_buttonicons.moc"
