@@ -12,6 +12,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/ButtonIcons.h"
 #include "shell/ErrorRules.h"
+#include "shell/Pictures.h"
 #include "shell/TabStrip.h"
 #include "shell/modBrosvelde.h"
 

@@ -1,7 +1,5 @@
 #include "ButtonIcons.h"
 
-#include "Pictures.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -292,19 +290,6 @@ void drawForm(QPainter &painter, qreal s)
     }
 }
 
-// The themed picture of each category, in the order of Categorie; the
-// kinds that the usual themes have no picture of stay empty.
-constexpr const char *categoryThemeNames[] = {
-    "accessories-dictionary",     // Boeken
-    "media-optical",              // CD
-    "media-tape",                 // Vinyl
-    "media-optical-dvd",          // DVD
-    "video-x-generic",            // Video
-    "application-x-executable",   // Software
-    "applications-games",         // Spellen
-    nullptr,                      // Strips
-};
-
 // An eraser over a line.
 void drawEraser(QPainter &painter, qreal s)
 {
@@ -432,13 +417,6 @@ QIcon gridTabIcon()
 QIcon formTabIcon()
 {
     return themed("x-office-document", drawForm);
-}
-
-QIcon categoryPicture(Categorie categorie)
-{
-    const char *name = categoryThemeNames[static_cast<int>(categorie)];
-    const QIcon fromTheme = name ? QIcon::fromTheme(QLatin1String(name)) : QIcon();
-    return fromTheme.isNull() ? categoryIcon(categorie) : fromTheme;
 }
 
 QIcon clearButtonIcon()

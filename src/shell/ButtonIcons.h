@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Categorie.h"
-
 #include <QIcon>
 
 // The pictures of the windows' buttons and tabs, all in colour: the
@@ -38,9 +36,5 @@ QIcon formTabIcon();
 QIcon clearButtonIcon();
 QIcon listsButtonIcon();
 QIcon exportPictureButtonIcon();
-
-// A category's picture: the theme's picture of that kind of item when it has
-// one, else the category's badge.
-QIcon categoryPicture(Categorie categorie);
 
 } // namespace shell

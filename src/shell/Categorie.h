@@ -3,6 +3,7 @@
 #include <QLatin1StringView>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 namespace shell {
@@ -14,9 +15,18 @@ enum class Categorie { Boeken, CD, Vinyl, DVD, Video, Software, Spellen, Strips 
 
 inline constexpr int categorieCount = 8;
 
-// The gender of the noun that a category's messages use: a neuter noun takes
-// "het" and "dit", a common one "de" and "deze".
-enum class Gender { Neuter, Common };
+// Whether every row of a per-category table stands at the index of its own
+// category, as the windows, the tabs and the counters find a category's row
+// by that index. Each such table is checked with it where it is written.
+template <typename Row>
+constexpr bool inOrderOfCategorie(const std::array<Row, categorieCount> &rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (static_cast<std::size_t>(rows[i].categorie) != i)
+            return false;
+    }
+    return true;
+}
 
 // Every fact that differs per category and that more than one window needs.
 // The texts stand here in full, exactly as the program shows or uses them.
@@ -26,6 +36,7 @@ struct CategorieInfo
     QLatin1StringView name;           // "Boeken"
     QLatin1StringView tabCaption;     // " Boeken": the main window's tab, with its leading blank
     QLatin1StringView menuCaption;    // "Boeken": the entry of the category menu
+    QLatin1StringView menuEntry;      // "mnuBoeken": the name of that entry
     QLatin1StringView table;          // "tblBoeken"
     int lastColumn;                   // 16 (Boeken, Strips: no Bijlage, no Case) or 18
     QLatin1StringView listWindow;     // "frmBoeken"
@@ -35,80 +46,129 @@ struct CategorieInfo
     QLatin1StringView counterColumn;  // "LaatsteNummerBoeken" in tblInstellingen
     int counterPosition;              // its position in tblInstellingen, 9 to 16
     bool counterIs16Bit;              // Strips: the numbering ends at 32767
-    QLatin1StringView noun;           // "boek": the noun of the category's messages
-    Gender gender;                    // decides the article and pronoun with the noun
 
     constexpr int index() const { return static_cast<int>(categorie); }
     constexpr int columnCount() const { return lastColumn + 1; }
-
-    // "het" / "de": "Het boek werd verwijderd."
-    constexpr QLatin1StringView article() const
-    {
-        return gender == Gender::Neuter ? QLatin1StringView("het") : QLatin1StringView("de");
-    }
-    // "dit" / "deze": "Ben je zeker dat je dit boek wil verwijderen ?"
-    constexpr QLatin1StringView demonstrative() const
-    {
-        return gender == Gender::Neuter ? QLatin1StringView("dit") : QLatin1StringView("deze");
-    }
-    // "het" / "hij": "... kan pas verwijderd worden als hij ingeleverd werd."
-    constexpr QLatin1StringView pronoun() const
-    {
-        return gender == Gender::Neuter ? QLatin1StringView("het") : QLatin1StringView("hij");
-    }
 };
+
+using Qt::Literals::StringLiterals::operator""_L1;
 
 // All eight, in the order of Categorie.
 inline constexpr std::array<CategorieInfo, categorieCount> allCategorieInfo{{
-    {Categorie::Boeken, QLatin1StringView("Boeken"), QLatin1StringView(" Boeken"),
-     QLatin1StringView("Boeken"), QLatin1StringView("tblBoeken"), 16,
-     QLatin1StringView("frmBoeken"), QLatin1StringView("frmBoekenRecord"),
-     QLatin1StringView("rptBoeken"), QLatin1StringView("rptTransacties"),
-     QLatin1StringView("LaatsteNummerBoeken"), 9, false,
-     QLatin1StringView("boek"), Gender::Neuter},
-    {Categorie::CD, QLatin1StringView("CD"), QLatin1StringView(" CD's"),
-     QLatin1StringView("CD's"), QLatin1StringView("tblCD"), 18,
-     QLatin1StringView("frmCD"), QLatin1StringView("frmCDRecord"),
-     QLatin1StringView("rptCD"), QLatin1StringView("rptTransacties5"),
-     QLatin1StringView("LaatsteNummerCD"), 10, false,
-     QLatin1StringView("CD"), Gender::Common},
-    {Categorie::Vinyl, QLatin1StringView("Vinyl"), QLatin1StringView(" Vinyl"),
-     QLatin1StringView("Vinyl"), QLatin1StringView("tblVinyl"), 18,
-     QLatin1StringView("frmVinyl"), QLatin1StringView("frmVinylRecord"),
-     QLatin1StringView("rptVinyl"), QLatin1StringView("rptTransacties6"),
-     QLatin1StringView("LaatsteNummerVinyl"), 11, false,
-     QLatin1StringView("plaat / tape"), Gender::Common},
-    {Categorie::DVD, QLatin1StringView("DVD"), QLatin1StringView(" DVD's"),
-     QLatin1StringView("DVD's"), QLatin1StringView("tblDVD"), 18,
-     QLatin1StringView("frmDVD"), QLatin1StringView("frmDVDRecord"),
-     QLatin1StringView("rptDVD"), QLatin1StringView("rptTransacties7"),
-     QLatin1StringView("LaatsteNummerDVD"), 12, false,
-     QLatin1StringView("DVD"), Gender::Common},
-    {Categorie::Video, QLatin1StringView("Video"), QLatin1StringView(" Video's"),
-     QLatin1StringView("Video's"), QLatin1StringView("tblVideo"), 18,
-     QLatin1StringView("frmVideo"), QLatin1StringView("frmVideoRecord"),
-     QLatin1StringView("rptVideo"), QLatin1StringView("rptTransacties8"),
-     QLatin1StringView("LaatsteNummerVideo"), 13, false,
-     QLatin1StringView("video / film"), Gender::Common},
-    {Categorie::Software, QLatin1StringView("Software"), QLatin1StringView(" Software"),
-     QLatin1StringView("Software"), QLatin1StringView("tblSoftware"), 18,
-     QLatin1StringView("frmSoftware"), QLatin1StringView("frmSoftwareRecord"),
-     QLatin1StringView("rptSoftware"), QLatin1StringView("rptTransacties4"),
-     QLatin1StringView("LaatsteNummerSoftware"), 14, false,
-     QLatin1StringView("software"), Gender::Common},
-    {Categorie::Spellen, QLatin1StringView("Spellen"), QLatin1StringView(" Spellen"),
-     QLatin1StringView("Spellen"), QLatin1StringView("tblSpellen"), 18,
-     QLatin1StringView("frmSpellen"), QLatin1StringView("frmSpellenRecord"),
-     QLatin1StringView("rptSpellen"), QLatin1StringView("rptTransacties3"),
-     QLatin1StringView("LaatsteNummerSpellen"), 15, false,
-     QLatin1StringView("spel"), Gender::Neuter},
-    {Categorie::Strips, QLatin1StringView("Strips"), QLatin1StringView(" Strips"),
-     QLatin1StringView("Strips"), QLatin1StringView("tblStrips"), 16,
-     QLatin1StringView("frmStrips"), QLatin1StringView("frmStripsRecord"),
-     QLatin1StringView("rptStrips"), QLatin1StringView("rptTransacties2"),
-     QLatin1StringView("LaatsteNummerStrips"), 16, true,
-     QLatin1StringView("stripverhaal"), Gender::Neuter},
+    {.categorie = Categorie::Boeken,
+     .name = "Boeken"_L1,
+     .tabCaption = " Boeken"_L1,
+     .menuCaption = "Boeken"_L1,
+     .menuEntry = "mnuBoeken"_L1,
+     .table = "tblBoeken"_L1,
+     .lastColumn = 16,
+     .listWindow = "frmBoeken"_L1,
+     .recordWindow = "frmBoekenRecord"_L1,
+     .listReport = "rptBoeken"_L1,
+     .loanReport = "rptTransacties"_L1,
+     .counterColumn = "LaatsteNummerBoeken"_L1,
+     .counterPosition = 9,
+     .counterIs16Bit = false},
+    {.categorie = Categorie::CD,
+     .name = "CD"_L1,
+     .tabCaption = " CD's"_L1,
+     .menuCaption = "CD's"_L1,
+     .menuEntry = "mnuCD"_L1,
+     .table = "tblCD"_L1,
+     .lastColumn = 18,
+     .listWindow = "frmCD"_L1,
+     .recordWindow = "frmCDRecord"_L1,
+     .listReport = "rptCD"_L1,
+     .loanReport = "rptTransacties5"_L1,
+     .counterColumn = "LaatsteNummerCD"_L1,
+     .counterPosition = 10,
+     .counterIs16Bit = false},
+    {.categorie = Categorie::Vinyl,
+     .name = "Vinyl"_L1,
+     .tabCaption = " Vinyl"_L1,
+     .menuCaption = "Vinyl"_L1,
+     .menuEntry = "mnuVinyl"_L1,
+     .table = "tblVinyl"_L1,
+     .lastColumn = 18,
+     .listWindow = "frmVinyl"_L1,
+     .recordWindow = "frmVinylRecord"_L1,
+     .listReport = "rptVinyl"_L1,
+     .loanReport = "rptTransacties6"_L1,
+     .counterColumn = "LaatsteNummerVinyl"_L1,
+     .counterPosition = 11,
+     .counterIs16Bit = false},
+    {.categorie = Categorie::DVD,
+     .name = "DVD"_L1,
+     .tabCaption = " DVD's"_L1,
+     .menuCaption = "DVD's"_L1,
+     .menuEntry = "mnuDVD"_L1,
+     .table = "tblDVD"_L1,
+     .lastColumn = 18,
+     .listWindow = "frmDVD"_L1,
+     .recordWindow = "frmDVDRecord"_L1,
+     .listReport = "rptDVD"_L1,
+     .loanReport = "rptTransacties7"_L1,
+     .counterColumn = "LaatsteNummerDVD"_L1,
+     .counterPosition = 12,
+     .counterIs16Bit = false},
+    {.categorie = Categorie::Video,
+     .name = "Video"_L1,
+     .tabCaption = " Video's"_L1,
+     .menuCaption = "Video's"_L1,
+     .menuEntry = "mnuVideo"_L1,
+     .table = "tblVideo"_L1,
+     .lastColumn = 18,
+     .listWindow = "frmVideo"_L1,
+     .recordWindow = "frmVideoRecord"_L1,
+     .listReport = "rptVideo"_L1,
+     .loanReport = "rptTransacties8"_L1,
+     .counterColumn = "LaatsteNummerVideo"_L1,
+     .counterPosition = 13,
+     .counterIs16Bit = false},
+    {.categorie = Categorie::Software,
+     .name = "Software"_L1,
+     .tabCaption = " Software"_L1,
+     .menuCaption = "Software"_L1,
+     .menuEntry = "mnuSoftware"_L1,
+     .table = "tblSoftware"_L1,
+     .lastColumn = 18,
+     .listWindow = "frmSoftware"_L1,
+     .recordWindow = "frmSoftwareRecord"_L1,
+     .listReport = "rptSoftware"_L1,
+     .loanReport = "rptTransacties4"_L1,
+     .counterColumn = "LaatsteNummerSoftware"_L1,
+     .counterPosition = 14,
+     .counterIs16Bit = false},
+    {.categorie = Categorie::Spellen,
+     .name = "Spellen"_L1,
+     .tabCaption = " Spellen"_L1,
+     .menuCaption = "Spellen"_L1,
+     .menuEntry = "mnuSpellen"_L1,
+     .table = "tblSpellen"_L1,
+     .lastColumn = 18,
+     .listWindow = "frmSpellen"_L1,
+     .recordWindow = "frmSpellenRecord"_L1,
+     .listReport = "rptSpellen"_L1,
+     .loanReport = "rptTransacties3"_L1,
+     .counterColumn = "LaatsteNummerSpellen"_L1,
+     .counterPosition = 15,
+     .counterIs16Bit = false},
+    {.categorie = Categorie::Strips,
+     .name = "Strips"_L1,
+     .tabCaption = " Strips"_L1,
+     .menuCaption = "Strips"_L1,
+     .menuEntry = "mnuStrips"_L1,
+     .table = "tblStrips"_L1,
+     .lastColumn = 16,
+     .listWindow = "frmStrips"_L1,
+     .recordWindow = "frmStripsRecord"_L1,
+     .listReport = "rptStrips"_L1,
+     .loanReport = "rptTransacties2"_L1,
+     .counterColumn = "LaatsteNummerStrips"_L1,
+     .counterPosition = 16,
+     .counterIs16Bit = true},
 }};
+static_assert(inOrderOfCategorie(allCategorieInfo), "every category's row stands at its own index");
 
 // The facts of one category.
 const CategorieInfo &categorieInfo(Categorie categorie);

@@ -47,11 +47,6 @@ void addSeparator(QMenu *menu, const char *name)
     menu->addSeparator()->setObjectName(QLatin1String(name));
 }
 
-// The menu entries of the eight categories, in the order of Categorie.
-constexpr const char *categoryEntries[] = {
-    "mnuBoeken", "mnuCD", "mnuVinyl", "mnuDVD", "mnuVideo", "mnuSoftware", "mnuSpellen", "mnuStrips",
-};
-
 } // namespace
 
 frmBrosvelde::frmBrosvelde(QWidget *parent)
@@ -96,7 +91,7 @@ void frmBrosvelde::buildMenu()
             &frmBrosvelde::mnuInstellingen_Click);
     addSeparator(m_menu, "tussenlijn1");
     for (const CategorieInfo &info : allCategorieInfo) {
-        QAction *entry = addEntry(m_menu, categoryEntries[info.index()], QString(info.menuCaption));
+        QAction *entry = addEntry(m_menu, info.menuEntry.data(), QString(info.menuCaption));
         const Categorie categorie = info.categorie;
         connect(entry, &QAction::triggered, this, [this, categorie] { openCategory(categorie); });
     }
