@@ -1,5 +1,4 @@
 #include "frmLijst.h"
-#include "platform/ui/Fonts.h"
 #include "shell/WindowPlaces.h"
 
 #include "ItemOpener.h"
@@ -8,7 +7,9 @@
 #include "picture/Photo.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/Twips.h"
 #include "shell/ButtonIcons.h"
 #include "shell/ErrorRules.h"
@@ -46,58 +47,11 @@ constexpr int ShiftMask = 1;
 constexpr int CtrlMask = 2;
 constexpr int AltMask = 4;
 
-const QColor windowGrey(224, 224, 224);
-const QColor navy(0, 0, 128);
-const QColor red(192, 0, 0);
-const QColor darkTeal(0, 64, 64);
-const QColor silver(192, 192, 192);
+namespace colours = ui::colours;
 
 QString arrayName(const char *name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                 const QColor &colour, int left, int top, int width, int height)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    setTextColour(label, colour);
-    ui::placeTwips(label, left, top, width, height);
-    return label;
-}
-
-// A grey panel with rounded corners behind a group of buttons.
-QFrame *addPanel(QWidget *parent, const char *name, int left, int top, int width, int height)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: #c0c0c0; border: 1px solid #808080; "
-                                        "border-radius: 8px; }").arg(QLatin1String(name)));
-    ui::placeTwips(panel, left, top, width, height);
-    return panel;
-}
-
-QToolButton *addButton(QWidget *parent, const QString &name, const QIcon &icon, const QString &tooltip,
-                       int left, int top, int width, int height)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(icon);
-    button->setToolTip(tooltip);
-    ui::placeTwips(button, left, top, width, height);
-    const int side = std::min(button->width(), button->height()) * 3 / 4;
-    button->setIconSize(QSize(side, side));
-    return button;
 }
 
 // One row of the detail panel: the box of a column and its caption, in the
@@ -180,16 +134,12 @@ QString captionText(const PanelRow &row, const ListWindowTable &table)
 // A locked, borderless box of the panel: navy text on the button face.
 QLineEdit *addPanelBox(QWidget *parent, const QString &name, int left, int top, int width)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
+    QLineEdit *box = ui::addTextBox(parent, name, {left, top, width, RowHeight},
+                                    {.font = arial(9.75),
+                                     .text = colours::navy,
+                                     .background = parent->palette().color(QPalette::Button)});
     box->setReadOnly(true);
     box->setFrame(false);
-    box->setFont(arial(9.75));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Text, navy);
-    box->setPalette(palette);
-    ui::placeTwips(box, left, top, width, RowHeight);
     return box;
 }
 
@@ -222,13 +172,11 @@ frmLijst::frmLijst(shell::Categorie categorie, QWidget *parent)
     setObjectName(QString(shell::categorieInfo(categorie).listWindow));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString(m_table.title));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, windowGrey);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    ui::setWindowBackground(this);
     setFont(arial(9.75));
     buildControls();
     shell::placeWindow(this, shell::CategoryWindowPlace);
+    ui::returnFocusAfterModal(this);
 }
 
 frmLijst::~frmLijst()
@@ -240,31 +188,25 @@ frmLijst::~frmLijst()
 
 void frmLijst::buildControls()
 {
-    m_imgOstrawe = new QLabel(this);
-    m_imgOstrawe->setObjectName(QStringLiteral("imgOstrawe"));
-    m_imgOstrawe->setFrameShape(QFrame::Box);
-    m_imgOstrawe->setLineWidth(1);
-    ui::placeTwips(m_imgOstrawe, 0, 0, shell::CategoryWindowPlace.width, shell::CategoryWindowPlace.height);
+    m_imgOstrawe = ui::addBorder(this, QStringLiteral("imgOstrawe"),
+                                 {0, 0, shell::CategoryWindowPlace.width, shell::CategoryWindowPlace.height});
 
     buildTabStrip();
     buildButtonBar();
     buildPositionPanel();
     connectPrintButtons();
 
-    auto *image1 = new QLabel(this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    ui::placeTwips(image1, 120, 6360, 720, 720);
+    QLabel *image1 = ui::addPicture(this, QStringLiteral("Image1"), {120, 6360, 720, 720}, QPixmap());
     image1->setPixmap(shell::categoryPicture(m_categorie).pixmap(image1->size()));
-    image1->setScaledContents(true);
-    addLabel(this, QStringLiteral("Label9"), QString(m_table.title), arial(14.25, true), navy, 960, 6600, 1800,
-             400);
+    ui::addLabel(this, QStringLiteral("Label9"), QString(m_table.title), {960, 6600, 1800, 400},
+                 {.font = arial(14.25, true), .text = colours::navy});
 }
 
 void frmLijst::buildTabStrip()
 {
     m_ssTab = new QWidget(this);
     m_ssTab->setObjectName(QStringLiteral("SSTab1"));
-    ui::placeTwips(m_ssTab, 0, 0, 12000, 6255);
+    ui::place(m_ssTab, {0, 0, 12000, 6255});
 
     m_tabs = new QTabBar(m_ssTab);
     m_tabs->setObjectName(QStringLiteral("SSTab1Tabs"));
@@ -317,21 +259,18 @@ void frmLijst::buildGridTab(QWidget *page)
     m_grid->verticalHeader()->setDefaultSectionSize(ui::twipsToPixels(RowHeight));
     m_grid->horizontalHeader()->setDefaultSectionSize(ui::twipsToPixels(1500));
     m_grid->installEventFilter(this);
-    ui::placeTwips(m_grid, 0, 600, 11955, 5340);
+    ui::place(m_grid, {0, 600, 11955, 5340});
 
-    addLabel(page, QStringLiteral("lblSchuifbalken"),
-             QStringLiteral("gebruik de schuifbalk onderaan om naar rechts te verplaatsen"), arial(8.25, true), red,
-             5760, 120, 6120, 255);
-    addLabel(page, QStringLiteral("lblUitgeleend"), QString(m_table.photoHint), arial(8.25, true), red, 120, 6000,
-             11760, 240);
+    const ui::Look hint{.font = arial(8.25, true), .text = colours::darkRed};
+    ui::addLabel(page, QStringLiteral("lblSchuifbalken"),
+                 QStringLiteral("gebruik de schuifbalk onderaan om naar rechts te verplaatsen"),
+                 {5760, 120, 6120, 255}, hint);
+    ui::addLabel(page, QStringLiteral("lblUitgeleend"), QString(m_table.photoHint), {120, 6000, 11760, 240}, hint);
 }
 
 void frmLijst::buildFormTab(QWidget *page)
 {
-    m_frame1 = new QFrame(page);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setFrameShape(QFrame::NoFrame);
-    ui::placeTwips(m_frame1, 120, 600, 11775, 5535);
+    m_frame1 = ui::addPanel(page, QStringLiteral("Frame1"), {120, 600, 11775, 5535});
 
     const int lastColumn = shell::categorieInfo(m_categorie).lastColumn;
     for (const PanelRow &row : panelRows) {
@@ -343,11 +282,10 @@ void frmLijst::buildFormTab(QWidget *page)
         if (row.captionLeft < 0)
             continue;
         const int width = row.rightAligned ? row.boxLeft - CaptionGap - row.captionLeft : CaptionWidth;
-        QLabel *caption = addLabel(m_frame1, captionName(row.column), captionText(row, m_table), arial(9.75),
-                                   palette().color(QPalette::WindowText), row.captionLeft, row.captionTop, width,
-                                   RowHeight);
-        if (row.rightAligned)
-            caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLabel *caption =
+            ui::addLabel(m_frame1, captionName(row.column), captionText(row, m_table),
+                         {row.captionLeft, row.captionTop, width, RowHeight}, {},
+                         (row.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         if (row.column == 17 && !m_table.bijlageVisible) {
             caption->hide();
             box->hide();
@@ -357,76 +295,63 @@ void frmLijst::buildFormTab(QWidget *page)
     QLineEdit *munt = addPanelBox(m_frame1, QStringLiteral("txtMunt"), 2880, 3300, 255);
     munt->setText(QStringLiteral("\u20ac"));
     if (m_table.showsMinutes)
-        addLabel(m_frame1, QStringLiteral("Label27"), QStringLiteral("minuten"), arial(9.75),
-                 palette().color(QPalette::WindowText), 2880, 3705, 1200, RowHeight);
+        ui::addLabel(m_frame1, QStringLiteral("Label27"), QStringLiteral("minuten"), {2880, 3705, 1200, RowHeight});
 
-    auto *line = new QFrame(m_frame1);
-    line->setObjectName(QStringLiteral("Line1"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    const QRect lineRect = ui::twipsRect(120, 5040, 11520, 0);
-    line->setGeometry(lineRect.left(), lineRect.top() - 1, lineRect.width(), 2);
+    ui::addEtchedLine(m_frame1, QStringLiteral("Line1"), 120, 5040, 11640);
 
-    addLabel(m_frame1, QStringLiteral("lblFoto"), QStringLiteral("Foto (cover) :"), arial(9.75),
-             palette().color(QPalette::WindowText), 8880, 120, 2295, RowHeight);
+    ui::addLabel(m_frame1, QStringLiteral("lblFoto"), QStringLiteral("Foto (cover) :"), {8880, 120, 2295, RowHeight});
     m_foto3 = new picture::Photo(m_frame1);
     m_foto3->setObjectName(QStringLiteral("Foto3"));
-    ui::placeTwips(m_foto3, 8880, 480, m_table.photoWidth, 2295);
-    m_cmdFotoTonen = addButton(m_frame1, QStringLiteral("cmdFotoTonen"), shell::photoButtonIcon(),
-                               QStringLiteral("FOTO TONEN"), m_table.photoButtonLeft, 1320, 735, 615);
-    QLabel *hint = addLabel(m_frame1, QStringLiteral("lblFotoTonen"),
-                            QStringLiteral("klik eventueel op de knop  'FOTO' ( indien een foto voorhanden is )"),
-                            arial(8.25, true), red, 8400, 2880, 3255, 615);
+    ui::place(m_foto3, {8880, 480, m_table.photoWidth, 2295});
+    m_cmdFotoTonen = ui::addPictureButton(m_frame1, QStringLiteral("cmdFotoTonen"), shell::photoButtonIcon(),
+                                          QStringLiteral("FOTO TONEN"), {m_table.photoButtonLeft, 1320, 735, 615});
+    QLabel *hint =
+        ui::addLabel(m_frame1, QStringLiteral("lblFotoTonen"),
+                     QStringLiteral("klik eventueel op de knop  'FOTO' ( indien een foto voorhanden is )"),
+                     {8400, 2880, 3255, 615}, {.font = arial(8.25, true), .text = colours::darkRed},
+                     Qt::AlignHCenter | Qt::AlignTop);
     hint->setWordWrap(true);
-    hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     connect(m_cmdFotoTonen, &QToolButton::clicked, this, &frmLijst::cmdFotoTonen_Click);
 }
 
 void frmLijst::buildPrintTab(QWidget *page)
 {
-    addPanel(page, "Shape3", 120, 600, 855, 3015);
+    ui::addRoundedShape(page, QStringLiteral("Shape3"), {120, 600, 855, 3015});
     for (int i = 0; i < 3; ++i) {
         const PrintListTexts &texts = m_table.printLists[i];
         const int top = 720 + 960 * i;
         const QString number = QString::number(i + 1);
-        addButton(page, QStringLiteral("cmdRapport") + number, shell::printButtonIcon(), QString(), 240, top, 615,
-                  615);
-        QLabel *title = addLabel(page, QStringLiteral("lblRapportTitel") + number, QString(texts.title),
-                                 arial(12, true), navy, 1200, top + 30, 6000, 330);
-        title->adjustSize();
+        ui::addPictureButton(page, QStringLiteral("cmdRapport") + number, shell::printButtonIcon(), QString(),
+                             {240, top, 615, 615});
+        QLabel *title = ui::addLabel(page, QStringLiteral("lblRapportTitel") + number, QString(texts.title), {},
+                                     {.font = arial(12, true), .text = colours::navy});
+        ui::fitToText(title, 1200, top + 30);
         // The column list follows the title on its line, whatever the title's length.
-        const int columnsLeft = title->geometry().right() + ui::twipsToPixels(180);
-        QLabel *columns = addLabel(page, QStringLiteral("lblRapportVelden") + number, QString(texts.columns),
-                                   arial(8.25, true), darkTeal, 0, top + 60, 0, 255);
+        QLabel *columns = ui::addLabel(page, QStringLiteral("lblRapportVelden") + number, QString(texts.columns), {},
+                                       {.font = arial(8.25, true), .text = colours::darkTeal});
         columns->adjustSize();
-        columns->move(columnsLeft, columns->y());
-        addLabel(page, QStringLiteral("lblRapportUitleg") + number, QString(texts.hint), arial(8.25, true), red,
-                 1200, top + 390, 10560, 255);
+        columns->move(title->geometry().right() + ui::twipsToPixels(180), ui::twipsToPixels(top + 60));
+        ui::addLabel(page, QStringLiteral("lblRapportUitleg") + number, QString(texts.hint),
+                     {1200, top + 390, 10560, 255}, {.font = arial(8.25, true), .text = colours::darkRed});
     }
 }
 
 void frmLijst::buildButtonBar()
 {
-    addPanel(this, "Shape1", 2760, 6360, 5895, 855);
-    constexpr int top = 6480;
-    constexpr int side = 615;
-    m_cmdWijzigen[1] = addButton(this, arrayName("cmdWijzigen", 1), shell::addButtonIcon(),
-                                 QStringLiteral("TOEVOEGEN VAN ITEMS"), 2880, top, side, side);
-    m_cmdWijzigen[0] = addButton(this, arrayName("cmdWijzigen", 0), shell::changeButtonIcon(),
-                                 QStringLiteral("AANPASSEN VAN ITEMS"), 3600, top, side, side);
-    m_cmdTaakUitvoeren[0] = addButton(this, arrayName("cmdTaakUitvoeren", 0), shell::findButtonIcon(),
-                                      QStringLiteral("ZOEKEN"), 4320, top, side, side);
-    m_cmdTaakUitvoeren[1] = addButton(this, arrayName("cmdTaakUitvoeren", 1), shell::filterButtonIcon(),
-                                      QStringLiteral("FILTEREN"), 5040, top, side, side);
-    m_cmdTaakUitvoeren[2] = addButton(this, arrayName("cmdTaakUitvoeren", 2), shell::sortButtonIcon(),
-                                      QStringLiteral("SORTEREN"), 5760, top, side, side);
-    m_cmdWissen = addButton(this, QStringLiteral("cmdWissen"), shell::deleteButtonIcon(),
-                            QStringLiteral("VERWIJDEREN"), 6480, top, side, side);
-    m_cmdVernieuwen = addButton(this, QStringLiteral("cmdVernieuwen"), shell::refreshButtonIcon(),
-                                QStringLiteral("VERNIEUWEN VAN DE GEGEVENS"), 7200, top, side, side);
-    m_cmdSluiten = addButton(this, QStringLiteral("cmdSluiten"), shell::closeButtonIcon(), QStringLiteral("SLUITEN"),
-                             7920, top, side, side);
+    ui::addRoundedShape(this, QStringLiteral("Shape1"), {2760, 6360, 5895, 855});
+    const auto button = [this](const QString &name, const QIcon &picture, const char *toolTip, int left) {
+        return ui::addPictureButton(this, name, picture, QLatin1String(toolTip), {left, 6480, 615, 615});
+    };
+    m_cmdWijzigen[1] = button(arrayName("cmdWijzigen", 1), shell::addButtonIcon(), "TOEVOEGEN VAN ITEMS", 2880);
+    m_cmdWijzigen[0] = button(arrayName("cmdWijzigen", 0), shell::changeButtonIcon(), "AANPASSEN VAN ITEMS", 3600);
+    m_cmdTaakUitvoeren[0] = button(arrayName("cmdTaakUitvoeren", 0), shell::findButtonIcon(), "ZOEKEN", 4320);
+    m_cmdTaakUitvoeren[1] = button(arrayName("cmdTaakUitvoeren", 1), shell::filterButtonIcon(), "FILTEREN", 5040);
+    m_cmdTaakUitvoeren[2] = button(arrayName("cmdTaakUitvoeren", 2), shell::sortButtonIcon(), "SORTEREN", 5760);
+    m_cmdWissen = button(QStringLiteral("cmdWissen"), shell::deleteButtonIcon(), "VERWIJDEREN", 6480);
+    m_cmdVernieuwen =
+        button(QStringLiteral("cmdVernieuwen"), shell::refreshButtonIcon(), "VERNIEUWEN VAN DE GEGEVENS", 7200);
+    m_cmdSluiten = button(QStringLiteral("cmdSluiten"), shell::closeButtonIcon(), "SLUITEN", 7920);
 
     for (int index = 0; index < 2; ++index)
         connect(m_cmdWijzigen[index], &QToolButton::clicked, this, [this, index] { cmdWijzigen_Click(index); });
@@ -436,34 +361,25 @@ void frmLijst::buildButtonBar()
 
 void frmLijst::buildPositionPanel()
 {
-    addPanel(this, "Shape2", 9480, 6360, 2415, 855);
+    ui::addRoundedShape(this, QStringLiteral("Shape2"), {9480, 6360, 2415, 855});
 
-    m_txtHuidigeRecord = new QLineEdit(this);
-    m_txtHuidigeRecord->setObjectName(QStringLiteral("txtHuidigeRecord"));
+    m_txtHuidigeRecord = ui::addTextBox(this, QStringLiteral("txtHuidigeRecord"), {9600, 6480, 855, 315},
+                                        {.font = arial(8.25), .background = colours::silver});
     m_txtHuidigeRecord->setFrame(false);
     m_txtHuidigeRecord->setAlignment(Qt::AlignCenter);
-    m_txtHuidigeRecord->setFont(arial(8.25));
-    QPalette palette = m_txtHuidigeRecord->palette();
-    palette.setColor(QPalette::Base, silver);
-    m_txtHuidigeRecord->setPalette(palette);
-    ui::placeTwips(m_txtHuidigeRecord, 9600, 6480, 855, 315);
 
-    addLabel(this, QStringLiteral("Label12"), QStringLiteral("van"), arial(8.25), Qt::black, 10560, 6480, 360, 285);
-    m_lblMaxRecords = addLabel(this, QStringLiteral("lblMaxRecords"), QString(), arial(8.25), Qt::black, 10920,
-                               6480, 825, 285);
-    m_lblMaxRecords->setAlignment(Qt::AlignCenter);
+    const ui::Look small{.font = arial(8.25), .text = colours::black};
+    ui::addLabel(this, QStringLiteral("Label12"), QStringLiteral("van"), {10560, 6480, 360, 285}, small);
+    m_lblMaxRecords = ui::addLabel(this, QStringLiteral("lblMaxRecords"), QString(), {10920, 6480, 825, 285}, small,
+                                   Qt::AlignCenter);
 
-    auto *fraNavigeren = new QFrame(this);
-    fraNavigeren->setObjectName(QStringLiteral("fraNavigeren"));
-    fraNavigeren->setStyleSheet(QStringLiteral("QFrame#fraNavigeren { background: #c0c0c0; }"));
-    ui::placeTwips(fraNavigeren, 9600, 6720, 2220, 435);
-
-    const QIcon icons[] = {shell::firstButtonIcon(), shell::previousButtonIcon(), shell::nextButtonIcon(),
-                           shell::lastButtonIcon()};
+    QFrame *fraNavigeren = ui::addPanel(this, QStringLiteral("fraNavigeren"), {9600, 6720, 2220, 435}, colours::silver);
+    const QIcon pictures[] = {shell::firstButtonIcon(), shell::previousButtonIcon(), shell::nextButtonIcon(),
+                              shell::lastButtonIcon()};
     constexpr int lefts[] = {40, 480, 1320, 1770};
     for (int index = 0; index < 4; ++index) {
-        m_cmdNavigeren[index] = addButton(fraNavigeren, arrayName("cmdNavigeren", index), icons[index], QString(),
-                                          lefts[index], 120, 400, 265);
+        m_cmdNavigeren[index] = ui::addPictureButton(fraNavigeren, arrayName("cmdNavigeren", index), pictures[index],
+                                                     QString(), {lefts[index], 120, 400, 265});
         connect(m_cmdNavigeren[index], &QToolButton::clicked, this, [this, index] { cmdNavigeren_Click(index); });
     }
 }
@@ -540,7 +456,6 @@ void frmLijst::ToonRecord()
         shell::passOver([&] {
             if (rs) {
                 box->setText(rs->Fields(column).Text());
-                box->setCursorPosition(0);   // a long value shows from its start
             }
         });
     }

@@ -12,10 +12,12 @@
 #include "shell/frmBrosvelde.h"
 #include "shell/modBrosvelde.h"
 #include "support/ScriptedDesktop.h"
+#include "support/ShownText.h"
 #include "support/TestFolder.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -23,6 +25,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -68,6 +71,19 @@ void addCategoryRows()
         QTest::newRow(info.name.data()) << info.categorie;
 }
 
+// Shows a modal window standing for a record window or a message box, and
+// closes it once it is up; then, as a window manager may do when a modal
+// window goes, activates another window.
+void showModalThenActivate(QWidget *activatedAfter)
+{
+    QDialog modal;
+    modal.setObjectName(QStringLiteral("modal"));
+    QTimer::singleShot(0, &modal, &QDialog::accept);
+    modal.exec();
+    if (activatedAfter)
+        activatedAfter->activateWindow();
+}
+
 struct OpenedItem
 {
     Categorie categorie;
@@ -91,6 +107,7 @@ private slots:
     void opening_fillsEveryBoxOfTheCategory_data();
     void opening_fillsEveryBoxOfTheCategory();
     void opening_itemWithNullColumns();
+    void panel_showsLongValuesFromTheirStart();
     void opening_unreadableTableReportsEachFailedStep();
     void opening_missingTableReportsAndStaysClosed();
     void navigation_movesThePanel();
@@ -108,6 +125,9 @@ private slots:
     void change_withoutCurrentItemWarnsAndOpensNothing();
     void addAndChange_openTheRecordWindowThenRefresh_data();
     void addAndChange_openTheRecordWindowThenRefresh();
+    void modalWindowClosed_givesTheKeyboardBack_data();
+    void modalWindowClosed_givesTheKeyboardBack();
+    void modalWindowOfAnotherWindow_leavesTheListWindowAlone();
 
 private:
     QString catalogue() const { return m_folder->catalogueFile(); }
@@ -315,6 +335,30 @@ void TestFrmLijst::opening_itemWithNullColumns()
     QVERIFY(button(window, "cmdFotoTonen")->isHidden());
     QVERIFY(foto3(window)->Picture().isNull());
     QVERIFY(m_desktop->messages().isEmpty());
+}
+
+void TestFrmLijst::panel_showsLongValuesFromTheirStart()
+{
+    // Longer than their boxes: the genre, the language, the year and the shelf.
+    const QString genre = QStringLiteral("4 - Sciencefiction / Fantasy, Jongvolwassenen, Avontuur en Humor, "
+                                         "Thrillers, Detectives en nog veel meer genres die niet passen");
+    const QString shelf = QStringLiteral("12345 / kast links");
+    fill(Categorie::Boeken, {{{"Nummer", "1"}, {"Genre", genre}, {"Taal", genre}, {"Jaar", shelf}, {"Rek", shelf}},
+                             {{"Nummer", "2"}, {"Genre", genre + shelf}, {"Taal", shelf + genre}, {"Jaar", genre},
+                              {"Rek", genre}}});
+    frmLijst *window = open(Categorie::Boeken);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    for (const char *row : {"first row", "after a move"}) {
+        for (int column : {3, 6, 7, 15}) {
+            QLineEdit *shown = box(window, column);
+            const QString which = QStringLiteral("%1, column %2").arg(QLatin1String(row)).arg(column);
+            QVERIFY2(shown->fontMetrics().horizontalAdvance(shown->text()) > shown->contentsRect().width(),
+                     qPrintable(which));
+            QVERIFY2(testsupport::firstShownPosition(shown) == 0, qPrintable(which));
+        }
+        button(window, "cmdNavigeren", 2)->click();
+    }
 }
 
 void TestFrmLijst::opening_unreadableTableReportsEachFailedStep()
@@ -725,6 +769,67 @@ void TestFrmLijst::addAndChange_openTheRecordWindowThenRefresh()
     QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
     QCOMPARE(box(window, 0)->text(), items > 0 ? QStringLiteral("1") : QStringLiteral("100"));
     QVERIFY(m_desktop->messages().isEmpty());
+}
+
+// --- the keyboard after a modal window --------------------------------------
+
+void TestFrmLijst::modalWindowClosed_givesTheKeyboardBack_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("record window, from the grid") << "record window" << "grid";
+    QTest::newRow("record window, from a box of the panel") << "record window" << "box";
+    QTest::newRow("message, from the grid") << "message" << "grid";
+}
+
+void TestFrmLijst::modalWindowClosed_givesTheKeyboardBack()
+{
+    QFETCH(QString, opened);
+    QFETCH(QString, focus);
+    const bool withItems = opened == "record window";   // without an item, changing shows a message
+    if (withItems)
+        fillGenerated(Categorie::Boeken, 3);
+    QWidget mainWindow;   // the frame the desktop activates when the modal window goes
+    mainWindow.show();
+    frmLijst *window = open(Categorie::Boeken);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *focused = box(window, 1);
+    if (focus == "grid") {
+        window->tabs()->setCurrentIndex(0);
+        focused = grid(window);
+    }
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+
+    if (withItems)
+        m_whileOpen = [&mainWindow] { showModalThenActivate(&mainWindow); };
+    else
+        m_desktop->onMessage([&mainWindow](const ui::Message &) { showModalThenActivate(&mainWindow); });
+    button(window, "cmdWijzigen", 0)->click();
+    QCOMPARE(m_opened.size(), withItems ? 1 : 0);
+    QCOMPARE(m_desktop->messages().size(), withItems ? 0 : 1);
+
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    // The keyboard works on the list window at once: Escape closes it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!browse::listWindow(Categorie::Boeken));
+}
+
+void TestFrmLijst::modalWindowOfAnotherWindow_leavesTheListWindowAlone()
+{
+    QWidget otherWindow;
+    otherWindow.show();
+    frmLijst *window = open(Categorie::CD);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    otherWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+
+    showModalThenActivate(&otherWindow);
+    QTest::qWait(50);
+
+    QCOMPARE(QApplication::activeWindow(), &otherWindow);
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestFrmLijst)
