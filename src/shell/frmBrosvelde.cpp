@@ -10,6 +10,7 @@
 #include "modBrosvelde.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
 #include "picture/PictureFiles.h"
 
@@ -55,14 +56,10 @@ frmBrosvelde::frmBrosvelde(QWidget *parent)
     setObjectName(QStringLiteral("frmBrosvelde"));
     setWindowTitle(QStringLiteral(" BROSVELDE"));
     setWindowIcon(programIcon());
-    setStyleSheet(QStringLiteral("QMainWindow#frmBrosvelde { background: #E0E0E0; }"));
 
     auto *background = new QWidget(this);
     background->setObjectName(QStringLiteral("achtergrond"));
-    background->setAutoFillBackground(true);
-    QPalette palette = background->palette();
-    palette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    background->setPalette(palette);
+    ui::setWindowBackground(background);
     background->installEventFilter(this);
     setCentralWidget(background);
 
