@@ -1,5 +1,4 @@
 #include "frmIntro.h"
-#include "platform/ui/Fonts.h"
 #include "WindowPlaces.h"
 
 #include "ErrorRules.h"
@@ -8,6 +7,7 @@
 #include "picture/Photo.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/ProgramFolder.h"
 #include "platform/ui/Twips.h"
 
@@ -34,22 +34,12 @@ constexpr int AnimHeight = 135;
 // The longest interval the timer is given; a GIF delay can reach 655,350 ms.
 constexpr int LongestDelay = 65535;
 
-const QColor windowGrey(0xE0, 0xE0, 0xE0);
-const QColor ownerRed(0xC0, 0x00, 0x00);
-
+// The owner's data: transparent, in dark red Arial 14.25 bold.
 QLabel *ownerLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                    Qt::Alignment alignment)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(ui::arial(14.25, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ownerRed);
-    label->setPalette(palette);
-    label->setAutoFillBackground(false);
-    label->setAlignment(alignment | Qt::AlignTop);
-    ui::placeTwips(label, left, top, width, 375);
-    return label;
+    return ui::addLabel(parent, QLatin1String(name), caption, {left, top, width, 375},
+                        {.font = ui::arial(14.25, true), .text = ui::colours::darkRed}, alignment | Qt::AlignTop);
 }
 
 } // namespace
@@ -59,10 +49,7 @@ frmIntro::frmIntro(QWidget *parent)
     , m_rsInstellingen(new dao::Recordset(this))
 {
     setObjectName(QStringLiteral("frmIntro"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, windowGrey);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    ui::setWindowBackground(this);
     m_rsInstellingen->setObjectName(QStringLiteral("rsInstellingen"));
     buildControls();
     setFixedSize(ui::twipsRect(0, 0, IntroWindowPlace.width, IntroWindowPlace.height).size());
@@ -82,33 +69,23 @@ void frmIntro::buildControls()
 
     // The frame shown now, at the first frame's place plus its own offset,
     // at the size of its picture.
-    m_imgAnimGif = new QLabel(this);
-    m_imgAnimGif->setObjectName(QStringLiteral("imgAnimGif"));
-    m_imgAnimGif->setScaledContents(false);
-    ui::placeTwips(m_imgAnimGif, AnimLeft, AnimTop, AnimWidth, AnimHeight);
+    m_imgAnimGif = ui::addPicture(this, QStringLiteral("imgAnimGif"), {AnimLeft, AnimTop, AnimWidth, AnimHeight},
+                                  QPixmap(), false);
 
-    m_txtAnimGif = new QLineEdit(this);
-    m_txtAnimGif->setObjectName(QStringLiteral("txtAnimGif"));
+    m_txtAnimGif = ui::addTextBox(this, QStringLiteral("txtAnimGif"), {4680, 7920, 2535, 375}, {});
     m_txtAnimGif->setVisible(false);
-    ui::placeTwips(m_txtAnimGif, 4680, 7920, 2535, 375);
 
     // Over everything but the owner's picture: a frame with no picture of
     // its own, through which the rest shows, and the area a click closes the
     // window on.
-    m_imgOstrawe = new QLabel(this);
-    m_imgOstrawe->setObjectName(QStringLiteral("imgOstrawe"));
-    m_imgOstrawe->setFrameShape(QFrame::Box);
-    m_imgOstrawe->setFrameShadow(QFrame::Plain);
-    m_imgOstrawe->setLineWidth(1);
-    m_imgOstrawe->setScaledContents(true);
-    m_imgOstrawe->setAutoFillBackground(false);
-    ui::placeTwips(m_imgOstrawe, 0, 0, IntroWindowPlace.width, IntroWindowPlace.height);
+    m_imgOstrawe =
+        ui::addBorder(this, QStringLiteral("imgOstrawe"), {0, 0, IntroWindowPlace.width, IntroWindowPlace.height});
     m_imgOstrawe->installEventFilter(this);
     m_imgOstrawe->raise();
 
     m_foto2 = new picture::Photo(this);
     m_foto2->setObjectName(QStringLiteral("Foto2"));
-    ui::placeTwips(m_foto2, 4800, 240, 2295, 2415);
+    ui::place(m_foto2, {4800, 240, 2295, 2415});
     m_foto2->raise();
     connect(m_foto2, &picture::Photo::Click, this, &frmIntro::Foto2_Click);
 
