@@ -10,6 +10,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Twips.h"
 
@@ -34,40 +35,19 @@ namespace {
 constexpr int WindowWidth = 8280;
 constexpr int WindowHeight = 5580;
 
-const QColor windowGrey(0xe0, 0xe0, 0xe0);
-const QColor boxYellow(0xff, 0xff, 0xc0);
-const QColor boxBlue(0x00, 0x00, 0xc0);
-
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
 {
-    auto *label = new QLabel(text, parent);
-    ui::placeTwips(label, left, top, width, 315);
-    return label;
+    return ui::addLabel(parent, QString(), text, {left, top, width, 315});
 }
 
+// Dark blue on light yellow, without a length limit of its own: the column
+// decides.
 QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(32767);   // no limit of its own; the column decides
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, boxYellow);
-    palette.setColor(QPalette::Text, boxBlue);
-    box->setPalette(palette);
-    ui::placeTwips(box, left, top, width, 315);
+    QLineEdit *box = ui::addTextBox(parent, QLatin1String(name), {left, top, width, 315},
+                                    {.text = ui::colours::darkBlue, .background = ui::colours::lightYellow});
+    box->setMaxLength(32767);
     return box;
-}
-
-QToolButton *pictureButton(QWidget *parent, const char *name, const QIcon &icon, const QString &toolTip, int left,
-                           int top, int size)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(icon);
-    button->setToolTip(toolTip);
-    ui::placeTwips(button, left, top, size, size);
-    button->setIconSize(button->size() * 2 / 3);
-    return button;
 }
 
 // A JPEG has no transparency: transparent parts of a logo become white
@@ -92,10 +72,7 @@ frmInstellingen::frmInstellingen(QWidget *parent)
     setObjectName(QStringLiteral("frmInstellingen"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("INSTELLINGEN"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, windowGrey);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    ui::setWindowBackground(this);
     m_rsInstellingen->setObjectName(QStringLiteral("rsInstellingen"));
     buildControls();
     setFixedSize(ui::twipsRect(0, 0, WindowWidth, WindowHeight).size());
@@ -110,16 +87,14 @@ void frmInstellingen::buildControls()
     auto *frame = new QWidget;
     m_sstab1->addTab(frame, QString());
     m_sstab1->setTabBarAutoHide(true);   // one tab: the control is a frame
-    ui::placeTwips(m_sstab1, 120, 120, 8040, 4440);
+    ui::place(m_sstab1, {120, 120, 8040, 4440});
 
-    m_label1 = new QLabel(QStringLiteral("BROSVELDE"), frame);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    QFont titleFont = m_label1->font();
+    QFont titleFont = font();
     titleFont.setBold(true);
     titleFont.setUnderline(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    m_label1->setFont(titleFont);
-    ui::placeTwips(m_label1, 240, 120, 3000, 400);
+    m_label1 = ui::addLabel(frame, QStringLiteral("Label1"), QStringLiteral("BROSVELDE"), {240, 120, 3000, 400},
+                            {.font = titleFont});
 
     caption(frame, QStringLiteral("Eigenaar :     naam :"), 240, 720, 2000);
     m_txtEigenaar = textBox(frame, "txtEigenaar", 2280, 720, 3000);
@@ -137,31 +112,29 @@ void frmInstellingen::buildControls()
     caption(frame, QStringLiteral("Logo / foto:"), 5520, 720, 2040);
     m_foto2 = new picture::Photo(frame);
     m_foto2->setObjectName(QStringLiteral("Foto2"));
-    ui::placeTwips(m_foto2, 5520, 1020, 2040, 1815);
+    ui::place(m_foto2, {5520, 1020, 2040, 1815});
     caption(frame, QStringLiteral("afbeelding"), 5520, 2940, 1400);
-    m_cmdInvoegenFoto = pictureButton(frame, "cmdInvoegenFoto", pictureButtonIcon(),
-                                      QStringLiteral("AFBEELDING AANPASSEN"), 7080, 2880, 480);
+    m_cmdInvoegenFoto = ui::addPictureButton(frame, QStringLiteral("cmdInvoegenFoto"), pictureButtonIcon(),
+                                             QStringLiteral("AFBEELDING AANPASSEN"), {7080, 2880, 480, 480});
 
     m_chkLogo = new QCheckBox(QStringLiteral("opstarten met logo / foto en gegevens"), frame);
     m_chkLogo->setObjectName(QStringLiteral("chkLogo"));
     m_chkLogo->setChecked(true);
-    ui::placeTwips(m_chkLogo, 240, 3480, 5000, 315);
+    ui::place(m_chkLogo, {240, 3480, 5000, 315});
 
-    m_txtLogo = new QLineEdit(frame);
-    m_txtLogo->setObjectName(QStringLiteral("txtLogo"));
+    m_txtLogo = ui::addTextBox(frame, QStringLiteral("txtLogo"), {240, 3900, 600, 315}, {});
     m_txtLogo->setVisible(false);
     m_txtLogo->setEnabled(false);
-    ui::placeTwips(m_txtLogo, 240, 3900, 600, 315);
 
-    m_cmdOpslaan = pictureButton(this, "cmdOpslaan", saveButtonIcon(), QStringLiteral("OPSLAAN"), 6840, 4740, 600);
-    m_cmdSluiten = pictureButton(this, "cmdSluiten", closeButtonIcon(), QStringLiteral("SLUITEN"), 7560, 4740, 600);
+    m_cmdOpslaan = ui::addPictureButton(this, QStringLiteral("cmdOpslaan"), saveButtonIcon(), QStringLiteral("OPSLAAN"),
+                                        {6840, 4740, 600, 600});
+    m_cmdSluiten = ui::addPictureButton(this, QStringLiteral("cmdSluiten"), closeButtonIcon(), QStringLiteral("SLUITEN"),
+                                        {7560, 4740, 600, 600});
 
-    m_lblTitel = new QLabel(QStringLiteral("INSTELLINGEN"), this);
-    m_lblTitel->setObjectName(QStringLiteral("lblTitel"));
-    QFont lblFont = m_lblTitel->font();
+    QFont lblFont = font();
     lblFont.setBold(true);
-    m_lblTitel->setFont(lblFont);
-    ui::placeTwips(m_lblTitel, 120, 5040, 3000, 360);
+    m_lblTitel = ui::addLabel(this, QStringLiteral("lblTitel"), QStringLiteral("INSTELLINGEN"), {120, 5040, 3000, 360},
+                              {.font = lblFont});
 
     // Every change of the box's value, by the user or by the load, runs its
     // Click; setting the value it already has runs nothing.

@@ -6,6 +6,7 @@
 #include "picture/modFotoBestand.h"
 #include "platform/ui/Twips.h"
 #include "support/ScriptedDesktop.h"
+#include "support/ShownText.h"
 #include "support/TestFolder.h"
 
 #include <QBuffer>
@@ -86,6 +87,7 @@ private slots:
     void load_reportsAMissingRowOrTable_data();
     void load_reportsAMissingRowOrTable();
     void load_passesOverAMissingColumn();
+    void load_showsLongValuesFromTheirStart();
     void save_writesTheRowAndTheChosenLogo();
     void save_keepsTheStoredLogoAndReplacesTheExport();
     void save_chosenLogoNotStoredIsReported_data();
@@ -243,6 +245,22 @@ void TestFrmInstellingen::load_passesOverAMissingColumn()
     QVERIFY(control<picture::Photo>("Foto2")->Picture().isNull());
     QCOMPARE(control<QLineEdit>("txtEigenaar")->text(), QStringLiteral("Jan"));
     QCOMPARE(control<QLineEdit>("txtMail")->text(), QStringLiteral("jan@example.be"));
+}
+
+void TestFrmInstellingen::load_showsLongValuesFromTheirStart()
+{
+    const QString name = QStringLiteral("Mevrouw Marie-Louise Vandenabeele-Van Hoorebeke de Ghellinck");
+    const QString mail = QStringLiteral("marie-louise.vandenabeele-vanhoorebeke@voorbeeld.example.be");
+    setSettingsRow({{"Naam", name}, {"Postcode", "B-9000 Gent-Sint-Amandsberg"}, {"Mail", mail}, {"Logo", 1}});
+    loadWindow();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+
+    for (const char *name : {"txtEigenaar", "txtPostcode", "txtMail"}) {
+        auto *box = control<QLineEdit>(name);
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) > box->contentsRect().width(), name);
+        QVERIFY2(testsupport::firstShownPosition(box) == 0, name);
+    }
 }
 
 void TestFrmInstellingen::save_writesTheRowAndTheChosenLogo()
