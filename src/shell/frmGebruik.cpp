@@ -4,6 +4,7 @@
 #include "ButtonIcons.h"
 #include "Gebruiksovereenkomst.h"
 #include "Maker.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Twips.h"
 
@@ -23,11 +24,7 @@ namespace shell {
 
 namespace {
 
-const QColor windowGrey(0xe0, 0xe0, 0xe0);
-const QColor darkBlue(0x00, 0x00, 0xc0);
-const QColor linkBlue(0x00, 0x00, 0xff);
-const QColor headingRed(0xff, 0x00, 0x00);
-const QColor boxYellow(0xff, 0xff, 0xc0);
+namespace colours = ui::colours;
 
 // A soft grey-blue wash with a few faint arcs: the window's background.
 QPixmap backgroundPicture(const QSize &size)
@@ -66,20 +63,16 @@ QPixmap makerLogo()
     return pixmap;
 }
 
+// The labels are bold in the window's font; the links and the heading are
+// underlined too.
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QColor &colour, bool underline,
               int left, int top, int width, int height = 300)
 {
-    auto *result = new QLabel(text, parent);
-    result->setObjectName(QLatin1String(name));
-    QFont font = result->font();
+    QFont font = parent->font();
     font.setBold(true);
     font.setUnderline(underline);
-    result->setFont(font);
-    QPalette palette = result->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    result->setPalette(palette);
-    ui::placeTwips(result, left, top, width, height);
-    return result;
+    return ui::addLabel(parent, QLatin1String(name), text, {left, top, width, height},
+                        {.font = font, .text = colour});
 }
 
 } // namespace
@@ -90,10 +83,7 @@ frmGebruik::frmGebruik(QWidget *parent)
     setObjectName(QStringLiteral("frmGebruik"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Over DREMSO"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, windowGrey);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    ui::setWindowBackground(this);
     buildControls();
     load();
 }
@@ -102,23 +92,16 @@ frmGebruik::~frmGebruik() = default;
 
 void frmGebruik::buildControls()
 {
-    m_imgOstrawe = new QLabel(this);
-    m_imgOstrawe->setObjectName(QStringLiteral("imgOstrawe"));
-    m_imgOstrawe->setScaledContents(true);
-    ui::placeTwips(m_imgOstrawe, 0, 0, CategoryWindowPlace.width, CategoryWindowPlace.height);
+    m_imgOstrawe = ui::addPicture(this, QStringLiteral("imgOstrawe"),
+                                  {0, 0, CategoryWindowPlace.width, CategoryWindowPlace.height}, QPixmap());
     m_imgOstrawe->setPixmap(backgroundPicture(m_imgOstrawe->size()));
+    m_imgDremso = ui::addPicture(this, QStringLiteral("imgDremso"), {120, 120, 2400, 1200}, makerLogo());
 
-    m_imgDremso = new QLabel(this);
-    m_imgDremso->setObjectName(QStringLiteral("imgDremso"));
-    m_imgDremso->setScaledContents(true);
-    m_imgDremso->setPixmap(makerLogo());
-    ui::placeTwips(m_imgDremso, 120, 120, 2400, 1200);
-
-    m_lblEmail = label(this, "lblEmail", QStringLiteral("E-mail : "), darkBlue, false, 2760, 300, 1200);
-    m_lblMail = label(this, "lblMail", maker::mailAddress(), linkBlue, true, 3960, 300, 4800);
-    m_lblWebsite = label(this, "lblWebsite", QStringLiteral("Website : "), darkBlue, false, 2760, 720, 1200);
-    m_lblUrl = label(this, "lblUrl", maker::webSite(), linkBlue, true, 3960, 720, 4800);
-    m_lblGebruik = label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), headingRed, true,
+    m_lblEmail = label(this, "lblEmail", QStringLiteral("E-mail : "), colours::darkBlue, false, 2760, 300, 1200);
+    m_lblMail = label(this, "lblMail", maker::mailAddress(), colours::linkBlue, true, 3960, 300, 4800);
+    m_lblWebsite = label(this, "lblWebsite", QStringLiteral("Website : "), colours::darkBlue, false, 2760, 720, 1200);
+    m_lblUrl = label(this, "lblUrl", maker::webSite(), colours::linkBlue, true, 3960, 720, 4800);
+    m_lblGebruik = label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), colours::red, true,
                          240, 1560, 4800, 360);
 
     m_text2 = new QPlainTextEdit(this);
@@ -127,24 +110,13 @@ void frmGebruik::buildControls()
     m_text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text2->setPlainText(gebruiksovereenkomst());
-    QPalette textPalette = m_text2->palette();
-    textPalette.setColor(QPalette::Base, boxYellow);
-    m_text2->setPalette(textPalette);
-    ui::placeTwips(m_text2, 240, 1980, 11520, 5115);
+    ui::setLook(m_text2, {.background = colours::lightYellow});
+    ui::place(m_text2, {240, 1980, 11520, 5115});
 
-    m_shape2 = new QFrame(this);
-    m_shape2->setObjectName(QStringLiteral("Shape2"));
-    m_shape2->setStyleSheet(QStringLiteral(
-        "QFrame#Shape2 { background: #c0c0c0; border: 1px solid #808080; border-radius: 8px; }"));
-    ui::placeTwips(m_shape2, 11040, 120, 840, 840);
-
-    m_cmdSluiten = new QToolButton(this);
-    m_cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
-    m_cmdSluiten->setIcon(closeButtonIcon());
-    m_cmdSluiten->setToolTip(QStringLiteral("SLUITEN"));
+    m_shape2 = ui::addRoundedShape(this, QStringLiteral("Shape2"), {11040, 120, 840, 840});
+    m_cmdSluiten = ui::addPictureButton(this, QStringLiteral("cmdSluiten"), closeButtonIcon(),
+                                        QStringLiteral("SLUITEN"), {11160, 240, 600, 600});
     m_cmdSluiten->setAutoRaise(true);
-    ui::placeTwips(m_cmdSluiten, 11160, 240, 600, 600);
-    m_cmdSluiten->setIconSize(m_cmdSluiten->size() * 3 / 4);
 
     m_curHand = new QLabel(this);
     m_curHand->setObjectName(QStringLiteral("curHand"));
