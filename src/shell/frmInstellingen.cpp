@@ -96,18 +96,25 @@ void frmInstellingen::buildControls()
     m_label1 = ui::addLabel(frame, QStringLiteral("Label1"), QStringLiteral("BROSVELDE"), {240, 120, 3000, 400},
                             {.font = titleFont});
 
-    caption(frame, QStringLiteral("Eigenaar :     naam :"), 240, 720, 2000);
-    m_txtEigenaar = textBox(frame, "txtEigenaar", 2280, 720, 3000);
-    caption(frame, QStringLiteral("adres :"), 240, 1140, 2000);
-    m_txtAdres = textBox(frame, "txtAdres", 2280, 1140, 3000);
-    caption(frame, QStringLiteral("postcode :"), 240, 1560, 2000);
-    m_txtPostcode = textBox(frame, "txtPostcode", 2280, 1560, 1200);
-    caption(frame, QStringLiteral("plaats :"), 240, 1980, 2000);
-    m_txtPlaats = textBox(frame, "txtPlaats", 2280, 1980, 3000);
-    caption(frame, QStringLiteral("telefoon :"), 240, 2400, 2000);
-    m_txtTelefoon = textBox(frame, "txtTelefoon", 2280, 2400, 3000);
-    caption(frame, QStringLiteral("E-mail :"), 240, 2820, 2000);
-    m_txtMail = textBox(frame, "txtMail", 2280, 2820, 3000);
+    // The owner's data, a row each: its caption at the left, its box.
+    const struct {
+        QLineEdit *frmInstellingen::*box;
+        const char *name;
+        const char *caption;
+        int top;
+        int width;
+    } ownerRows[] = {
+        {&frmInstellingen::m_txtEigenaar, "txtEigenaar", "Eigenaar :     naam :", 720, 3000},
+        {&frmInstellingen::m_txtAdres, "txtAdres", "adres :", 1140, 3000},
+        {&frmInstellingen::m_txtPostcode, "txtPostcode", "postcode :", 1560, 1200},
+        {&frmInstellingen::m_txtPlaats, "txtPlaats", "plaats :", 1980, 3000},
+        {&frmInstellingen::m_txtTelefoon, "txtTelefoon", "telefoon :", 2400, 3000},
+        {&frmInstellingen::m_txtMail, "txtMail", "E-mail :", 2820, 3000},
+    };
+    for (const auto &row : ownerRows) {
+        caption(frame, QLatin1String(row.caption), 240, row.top, 2000);
+        this->*row.box = textBox(frame, row.name, 2280, row.top, row.width);
+    }
 
     caption(frame, QStringLiteral("Logo / foto:"), 5520, 720, 2040);
     m_foto2 = new picture::Photo(frame);
