@@ -3,12 +3,12 @@
 #include "ErrorRules.h"
 
 #include "platform/dao/Criterion.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
 
 #include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPalette>
 #include <QWidget>
 
 namespace shell {
@@ -23,13 +23,6 @@ QLineEdit *textBoxOf(QWidget *control)
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->lineEdit();
     return control->findChild<QLineEdit *>();
-}
-
-void setBackColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -57,16 +50,15 @@ void MarkeerVeld(QWidget *control)
 {
     if (!control)
         return;
-    const QColor cyan(0x00, 0xFF, 0xFF);
     QLineEdit *edit = textBoxOf(control);
     if (edit) {
         edit->setSelection(0, int(edit->text().length()));
-        setBackColour(edit, cyan);
+        ui::setLook(edit, {.background = ui::colours::cyan});
     }
     // The control itself too, so that a frame around the text box (a combo
     // or spin box) shows the same colour.
     if (edit != control)
-        setBackColour(control, cyan);
+        ui::setLook(control, {.background = ui::colours::cyan});
 }
 
 void VulVeldenLijst(QComboBox *list, dao::Recordset &recordset, bool sortKeys)

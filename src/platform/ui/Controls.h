@@ -50,6 +50,7 @@ inline constexpr QColor red{0xFF, 0x00, 0x00};
 inline constexpr QColor darkTeal{0x00, 0x40, 0x40};
 inline constexpr QColor silver{0xC0, 0xC0, 0xC0};        // rounded shapes and panels
 inline constexpr QColor edgeGrey{0x80, 0x80, 0x80};      // the edge of a rounded shape
+inline constexpr QColor cyan{0x00, 0xFF, 0xFF};         // a field marked for the user to look at again
 inline constexpr QColor black{0x00, 0x00, 0x00};
 inline constexpr QColor white{0xFF, 0xFF, 0xFF};
 } // namespace colours
