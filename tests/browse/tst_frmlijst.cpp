@@ -12,7 +12,7 @@
 #include "shell/frmBrosvelde.h"
 #include "shell/modBrosvelde.h"
 #include "support/ScriptedDesktop.h"
-#include "support/ShownText.h"
+#include "support/Looks.h"
 #include "support/TestFolder.h"
 
 #include <QApplication>

@@ -1,30 +1,12 @@
 #include "shell/ButtonIcons.h"
+#include "support/Looks.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QImage>
 #include <QTest>
 
-namespace {
-
 using Picture = QIcon (*)();
-
-// Some part of the picture clearly coloured, rather than all of it grey.
-bool inColour(const QIcon &icon)
-{
-    const QImage image = icon.pixmap(32, 32).toImage();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour = image.pixelColor(x, y);
-            if (colour.alpha() > 128 && colour.hsvSaturation() > 60)
-                return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(Picture)
 
@@ -82,7 +64,7 @@ void TestButtonIcons::everyButtonPictureIsInColour()
         QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     }
-    QVERIFY(inColour(picture()));
+    QVERIFY(testsupport::hasColour(picture().pixmap(32, 32).toImage()));
 }
 
 QTEST_MAIN(TestButtonIcons)

@@ -6,7 +6,7 @@
 #include "picture/modFotoBestand.h"
 #include "platform/ui/Twips.h"
 #include "support/ScriptedDesktop.h"
-#include "support/ShownText.h"
+#include "support/Looks.h"
 #include "support/TestFolder.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
-#include "support/ShownText.h"
+#include "support/Looks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,18 +29,6 @@ QIcon colourPicture()
     return QIcon(pixmap);
 }
 
-bool hasColour(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour = image.pixelColor(x, y);
-            if (colour.alpha() > 128 && colour.hsvSaturation() > 128)
-                return true;
-        }
-    }
-    return false;
-}
-
 // Every pixel grey, and none more than half opaque.
 bool greyedAndFaded(const QImage &image)
 {
@@ -64,6 +52,7 @@ const QString longValue = QStringLiteral("4 - Sciencefiction / Fantasy en nog ve
 } // namespace
 
 using testsupport::firstShownPosition;
+using testsupport::hasColour;
 
 class TestControls : public QObject
 {

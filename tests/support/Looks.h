@@ -1,5 +1,8 @@
 #pragma once
 
+// What a control shows the user, read off its drawing.
+
+class QImage;
 class QLineEdit;
 
 namespace testsupport {
@@ -8,5 +11,9 @@ namespace testsupport {
 // edge, after a paint has settled where the box has scrolled to: 0 when the
 // value shows from its start.
 int firstShownPosition(QLineEdit *box);
+
+// Whether some part of a picture is clearly coloured (a saturated, mostly
+// opaque pixel), rather than all of it grey.
+bool hasColour(const QImage &image);
 
 } // namespace testsupport

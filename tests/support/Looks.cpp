@@ -1,0 +1,28 @@
+#include "Looks.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLineEdit>
+
+namespace testsupport {
+
+int firstShownPosition(QLineEdit *box)
+{
+    box->grab();
+    const QRect inside = box->contentsRect();
+    return box->cursorPositionAt(QPoint(inside.left() + 3, inside.center().y()));
+}
+
+bool hasColour(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.alpha() > 128 && colour.hsvSaturation() > 60)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace testsupport
