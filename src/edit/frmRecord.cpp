@@ -178,7 +178,7 @@ frmRecord::frmRecord(RecordWindow &recordWindow, QWidget *parent)
     , m_object(recordWindow)
     , m_info(recordWindowInfo(recordWindow.categorie))
 {
-    setObjectName(m_info.window);
+    setObjectName(shell::categorieInfo(categorie()).recordWindow);
     setModal(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, windowGrey);

@@ -118,7 +118,7 @@ void TestFrmRecord::add_proposesTheNumberAndSetsTheDefaults()
     const frmRecord::Controls &c = window.controls();
 
     QVERIFY(m_f.desktop().messages().isEmpty());
-    QCOMPARE(window.objectName(), QString(info.window));
+    QCOMPARE(window.objectName(), QString(shell::categorieInfo(categorie).recordWindow));
     QCOMPARE(window.pos(), QPoint(0, ui::twipsToPixels(1200)));
     QVERIFY(window.hasItemRecordset());
     QCOMPARE(c.lblTitel->text(), QStringLiteral("TOEVOEGEN"));
