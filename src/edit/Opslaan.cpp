@@ -43,6 +43,36 @@ dao::DaoError typeMismatch(const QString &detail)
                          detail.isEmpty() ? text + QLatin1Char('.') : text + QStringLiteral(": ") + detail + QLatin1Char('.'));
 }
 
+// The settings row, to write one of its counters.
+void openSettingsRow(dao::Recordset &settings)
+{
+    settings.setCursorLocation(dao::CursorLocation::Server);
+    settings.Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1),
+                  shell::Verbinding(), dao::CursorType::Static, dao::LockType::Optimistic);
+}
+
+// Inside the transaction of an added item: the category's counter raised to
+// the item's number when it stands lower, so that the counter is never
+// behind the rows, even when the program ends before the counter step that
+// follows the user's answer. Without a settings row nothing is raised: the
+// counter step reports it.
+void raiseCounter(shell::Categorie categorie, const QString &nummer)
+{
+    bool isNumber = false;
+    const qint64 used = nummer.toLongLong(&isNumber);
+    if (!isNumber)
+        return;
+    dao::Recordset settings;
+    openSettingsRow(settings);
+    if (settings.EndOfFile())
+        return;
+    dao::Field counter = settings.Fields(shell::categorieInfo(categorie).counterPosition);
+    if (!counter.IsNull() && counter.Value().toLongLong() >= used)
+        return;
+    counter.setValue(nummer);
+    settings.Update();
+}
+
 QString photoNotStoredMessage(const QString &file)
 {
     return QStringLiteral("De gekozen foto werd niet opgeslagen.") + QStringLiteral("\n")
@@ -57,7 +87,8 @@ QString photoNotStoredMessage(const QString &file)
 // the chosen photo; then a change closes the window, and an addition asks
 // whether another follows: yes clears the inputs and proposes the next
 // number, no closes the window; either way the category's counter is stored
-// in a transaction of its own. An error is reported, the open transaction
+// in a transaction of its own. (The item's transaction has already raised
+// the counter to the number used, should the program end in between.) An error is reported, the open transaction
 // rolled back, and the window stays open with its inputs.
 void frmRecord::cmdOpslaan_Click()
 {
@@ -85,6 +116,8 @@ void frmRecord::cmdOpslaan_Click()
         m_photoNotStored = false;
         writeItem();
         rsItem.Update();
+        if (m_object.Toevoegen)
+            raiseCounter(categorie(), nummer);
         verbinding.CommitTrans();
         shell::ZoekRecord(rsItem, rsItem.Fields(0).Name(), true, nummer, 0);
         if (m_photoNotStored)
@@ -182,9 +215,7 @@ void frmRecord::storeCounter()
 {
     dao::Connection &verbinding = shell::Verbinding();
     dao::Recordset settings;
-    settings.setCursorLocation(dao::CursorLocation::Server);
-    settings.Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1), verbinding,
-                  dao::CursorType::Static, dao::LockType::Optimistic);
+    openSettingsRow(settings);
     verbinding.BeginTrans();
     settings.Fields(shell::categorieInfo(categorie()).counterPosition).setValue(m_c.msdNummer->text());
     settings.Update();
