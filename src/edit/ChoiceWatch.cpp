@@ -1,26 +1,33 @@
 #include "ChoiceWatch.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace edit {
 
 ChoiceWatch::ChoiceWatch(QComboBox *list) : QObject(list)
 {
-    list->lineEdit()->installEventFilter(this);
+    // The edit box's signals reach the handlers in the order they were
+    // connected: this watch's first ones, then the drop-down's own (which
+    // activate the entry typed), then this watch's second ones. What the
+    // drop-down activates in between comes from the edit box.
+    auto *editBox = new QLineEdit;
+    const auto editBoxSpeaks = [this] { m_fromEditBox = true; };
+    const auto editBoxDone = [this] { m_fromEditBox = false; };
+    connect(editBox, &QLineEdit::returnPressed, this, editBoxSpeaks);
+    connect(editBox, &QLineEdit::editingFinished, this, editBoxSpeaks);
+    list->setLineEdit(editBox);
+    connect(editBox, &QLineEdit::returnPressed, this, editBoxDone);
+    connect(editBox, &QLineEdit::editingFinished, this, editBoxDone);
+
+    connect(list, &QComboBox::activated, this, [this](int index) {
+        if (!m_fromEditBox)
+            emit chosen(index);
+    });
 }
 
-bool ChoiceWatch::eventFilter(QObject *, QEvent *event)
+ChoiceWatch *ChoiceWatch::of(QComboBox *list)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_returnKey = true;
-            QTimer::singleShot(0, this, [this] { m_returnKey = false; });
-        }
-    }
-    return false;
+    return list->findChild<ChoiceWatch *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace edit

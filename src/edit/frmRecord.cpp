@@ -93,12 +93,12 @@ QLineEdit *hiddenBox(QWidget *parent, const char *name, int left, int top, int w
 
 // An editable drop-down: the user chooses an entry or types any text. It
 // neither completes nor adds what is typed, so the save stores the text as
-// it stands.
+// it stands; its ChoiceWatch tells a choice from typing.
 QComboBox *listBox(QWidget *parent, const char *name, int left, int top, int width, const QString &designText)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
-    list->setEditable(true);
+    new ChoiceWatch(list);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
     list->setFont(arial(9.75));

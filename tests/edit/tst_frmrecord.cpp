@@ -9,6 +9,7 @@
 #include "platform/dao/Criterion.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
@@ -57,6 +58,8 @@ private slots:
 
     void rating_onlyAChoiceShowsStars();
     void status_onlyAChoiceShowsTheBorrower();
+    void displays_runOnlyOnAChoiceInAShownWindow_data();
+    void displays_runOnlyOnAChoiceInAShownWindow();
     void clear_restoresTheDefaultsAndKeepsTheRest_data() { recordtest::addCategoryRows(); }
     void clear_restoresTheDefaultsAndKeepsTheRest();
     void refresh_rereadsTheListsThenClears();
@@ -71,6 +74,9 @@ private slots:
     void openItem_lockDoesNotOutliveItsOpening();
 
 private:
+    // Shows the window as the opener does and waits until it can take the
+    // keyboard.
+    static void showAndActivate(frmRecord &window);
     // Opens the window through the list windows' way in and runs check on
     // it while it shows modally, then closes it. False when none showed.
     bool whileShown(Categorie categorie, bool toevoegen, dao::Recordset &list,
@@ -96,6 +102,14 @@ bool TestFrmRecord::whileShown(Categorie categorie, bool toevoegen, dao::Records
     browse::openItem(categorie, toevoegen, list);
     QCoreApplication::processEvents();   // the check runs here when no window showed
     return shown;
+}
+
+void TestFrmRecord::showAndActivate(frmRecord &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 std::unique_ptr<dao::Recordset> TestFrmRecord::openList(Categorie categorie)
@@ -527,6 +541,115 @@ void TestFrmRecord::status_onlyAChoiceShowsTheBorrower()
     QCoreApplication::processEvents();
     chooseFromList(c.cboStatus, QStringLiteral("Vermist"));
     QVERIFY(shows(c.txtUitgeleend));
+}
+
+// What the user does to a drop-down of a shown window, through the events
+// Qt gets from the desktop: the entry is typed into the box first, or
+// chosen in its opened list.
+void TestFrmRecord::displays_runOnlyOnAChoiceInAShownWindow_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("lentItem");   // a lent item's window, the borrower shown
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("runs");
+    const QString rating = QStringLiteral("cboWaardering");
+    const QString status = QStringLiteral("cboStatus");
+    QTest::newRow("rating typed, Tab") << rating << false << "2" << "Tab" << false;
+    QTest::newRow("rating typed, a click on the title") << rating << false << "3" << "click elsewhere" << false;
+    QTest::newRow("rating typed, Return") << rating << false << "2" << "Return" << false;
+    QTest::newRow("rating's list opened by its arrow, Escape") << rating << false << "5" << "arrow, Escape" << false;
+    QTest::newRow("rating's list opened by F4, Escape") << rating << false << "4" << "F4, Escape" << false;
+    QTest::newRow("rating clicked in the list") << rating << false << "3" << "click in the list" << true;
+    QTest::newRow("rating by Return in the list") << rating << false << "4" << "Return in the list" << true;
+    QTest::newRow("rating by the Down key") << rating << false << "1" << "Down" << true;
+    QTest::newRow("status typed, Tab") << status << false << "Vermist" << "Tab" << false;
+    QTest::newRow("status's list opened, Escape") << status << false << "Vermist" << "arrow, Escape" << false;
+    QTest::newRow("status clicked in the list") << status << false << "Uitgeleend" << "click in the list" << true;
+    QTest::newRow("lent item, Aanwezig typed, Tab") << status << true << "Aanwezig" << "Tab" << false;
+    QTest::newRow("lent item, Aanwezig typed, list opened") << status << true << "Aanwezig" << "arrow, Escape" << false;
+    QTest::newRow("lent item, Aanwezig chosen in the list") << status << true << "Aanwezig" << "Return in the list" << true;
+}
+
+void TestFrmRecord::displays_runOnlyOnAChoiceInAShownWindow()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, lentItem);
+    QFETCH(QString, entry);
+    QFETCH(QString, action);
+    QFETCH(bool, runs);
+    Row lent = Fixture::fullItem(Categorie::CD, QStringLiteral("6"));
+    lent.insert(QStringLiteral("Status"), QStringLiteral("Uitgeleend"));
+    lent.insert(QStringLiteral("Ontlener"), QStringLiteral("Mieke"));
+    lent.insert(QStringLiteral("Waardering"), QStringLiteral(""));
+    m_f.addItem(Categorie::CD, lent);
+    frmRecord &window = lentItem ? m_f.loadFilled(Categorie::CD, QStringLiteral("6")) : m_f.loadWindow(Categorie::CD, true);
+    const frmRecord::Controls &c = window.controls();
+    showAndActivate(window);
+    auto *box = window.findChild<QComboBox *>(list);
+    QVERIFY(box);
+    QCOMPARE(starsShown(window), 0);
+    QCOMPARE(c.txtUitgeleend->isVisible(), lentItem);
+
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    const bool inTheList = action.endsWith(QLatin1String("in the list"));
+    if (!inTheList && action != QLatin1String("Down") && box->currentText() != entry) {
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, entry);
+        QCOMPARE(box->currentText(), entry);
+    }
+    const auto openList = [&] {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        QTRY_VERIFY(box->view()->isVisible());
+    };
+    if (action == QLatin1String("Tab")) {
+        QTest::keyClick(box, Qt::Key_Tab);
+    } else if (action == QLatin1String("click elsewhere")) {
+        QTest::mouseClick(c.txtTitel, Qt::LeftButton);
+        QTRY_VERIFY(c.txtTitel->hasFocus());
+    } else if (action == QLatin1String("Return")) {
+        QTest::keyClick(box, Qt::Key_Return);
+    } else if (action == QLatin1String("arrow, Escape") || action == QLatin1String("F4, Escape")) {
+        if (action.startsWith(QLatin1String("F4"))) {
+            QTest::keyClick(box, Qt::Key_F4);
+            QTRY_VERIFY(box->view()->isVisible());
+        } else {
+            openList();
+        }
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QVERIFY(window.isVisible());
+    } else if (inTheList) {
+        openList();
+        const QModelIndex index = box->model()->index(box->findText(entry), 0);
+        QVERIFY(index.isValid());
+        if (action.startsWith(QLatin1String("click"))) {
+            // The opened list takes no release until a double click's time
+            // has passed.
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            QTest::mouseClick(box->view()->viewport(), Qt::LeftButton, {}, box->view()->visualRect(index).center());
+        } else {
+            box->view()->setCurrentIndex(index);
+            QTest::keyClick(box->view(), Qt::Key_Return);
+        }
+        QTRY_VERIFY(!box->view()->isVisible());
+    } else if (action == QLatin1String("Down")) {
+        QTest::keyClick(box, Qt::Key_Down);
+    } else {
+        QFAIL("no such action");
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(box->currentText(), entry);
+
+    if (list == QLatin1String("cboWaardering")) {
+        QCOMPARE(starsShown(window), runs ? entry.toInt() : 0);
+    } else if (!lentItem) {
+        QCOMPARE(c.txtUitgeleend->isVisible(), runs && entry != QLatin1String("Aanwezig"));
+    } else {
+        QCOMPARE(c.txtUitgeleend->isVisible(), !runs);
+        QCOMPARE(c.txtUitgeleend->text(), runs ? QString() : QStringLiteral("Mieke"));
+    }
 }
 
 void TestFrmRecord::clear_restoresTheDefaultsAndKeepsTheRest()
