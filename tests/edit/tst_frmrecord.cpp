@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -47,6 +48,8 @@ private slots:
     void change_itemNotInTheTableIsReported();
     void layout_followsTheCategory_data() { recordtest::addCategoryRows(); }
     void layout_followsTheCategory();
+    void typingLimit_pasteKeepsWhatFits_data();
+    void typingLimit_pasteKeepsWhatFits();
 
     void fill_copiesTheItem_data() { recordtest::addCategoryRows(); }
     void fill_copiesTheItem();
@@ -336,6 +339,55 @@ void TestFrmRecord::layout_followsTheCategory()
 
     QCOMPARE(window.findChild<QToolButton *>(QStringLiteral("cmdAanpassen"))->toolTip(),
              QStringLiteral("AANPASSEN VAN  LIJSTEN"));
+}
+
+void TestFrmRecord::typingLimit_pasteKeepsWhatFits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");   // set by the program, as a load does
+    QTest::addColumn<int>("start");        // the cursor, or the start of the selection
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    const QString digits = QStringLiteral("0123456789").repeated(6);
+    const QString a45(45, QLatin1Char('a'));
+    const QString nines(30, QLatin1Char('9'));
+    QTest::newRow("into an empty box") << "txtTitel" << "" << 0 << 0 << digits << digits.left(50);
+    QTest::newRow("at the end") << "txtTitel" << a45 << 45 << 0 << "bcdefghij" << a45 + "bcdef";
+    QTest::newRow("in the middle") << "txtTitel" << a45 << 10 << 0 << "XYZWVUT"
+                                   << QString(10, QLatin1Char('a')) + "XYZWV" + QString(35, QLatin1Char('a'));
+    QTest::newRow("over a selection") << "txtTitel" << QString(50, QLatin1Char('a')) << 10 << 10 << digits.left(20)
+                                      << QString(10, QLatin1Char('a')) + digits.left(10) + QString(30, QLatin1Char('a'));
+    QTest::newRow("that fits") << "txtISBN" << "123" << 3 << 0 << "4567" << "1234567";
+    QTest::newRow("into a full box") << "txtISBN" << QString(15, QLatin1Char('1')) << 15 << 0 << "22"
+                                     << QString(15, QLatin1Char('1'));
+    QTest::newRow("a stored longer value") << "txtISBN" << nines << 30 << 0 << "x" << nines;
+    QTest::newRow("a stored longer value, partly replaced")
+        << "txtISBN" << nines << 0 << 10 << "ABCDEFGHIJKL" << "ABCDEFGHIJ" + nines.left(20);
+}
+
+void TestFrmRecord::typingLimit_pasteKeepsWhatFits()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, selected);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    frmRecord &window = m_f.loadWindow(Categorie::CD, true);
+    auto *input = window.findChild<QLineEdit *>(box);
+    QVERIFY(input);
+
+    frmRecord::setTextOf(input, before);
+    QCOMPARE(input->text(), before);   // whole, however long
+    input->setFocus();
+    input->setSelection(start, selected);
+    if (selected == 0)
+        input->setCursorPosition(start);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(input->text(), after);
 }
 
 // --- the opener's copy of the item ------------------------------------------
