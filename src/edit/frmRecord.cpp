@@ -339,7 +339,9 @@ void frmRecord::buildControls()
     caption(this, QStringLiteral("Datum :"), 8280, 6480, 800);
     m_c.lblDatum = valueLabel(this, "lblDatum", QStringLiteral("Datum :"), 9120, 6480, 1335, 255);
     caption(this, QStringLiteral("Nummer :"), 8160, 6840, 920);
-    m_c.lblNummer = valueLabel(this, "lblNummer", QStringLiteral("0"), 9120, 6840, 1335, 255);
+    // Empty until a number is proposed or copied: a window that could not
+    // propose one shows none, rather than a 0 that is no item's.
+    m_c.lblNummer = valueLabel(this, "lblNummer", QString(), 9120, 6840, 1335, 255);
     m_c.lblNummer->setFont(arial(9.75, true));
 
     // The title and the buttons along the bottom.

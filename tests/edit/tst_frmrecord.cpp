@@ -209,7 +209,7 @@ void TestFrmRecord::add_atTheEndOfTheNumbering()
     QCOMPARE(m_f.desktop().messages().size(), 1);
     QVERIFY(m_f.desktop().messages().first().text.startsWith(QStringLiteral("Fout nummer : 6\n")));
     QCOMPARE(m_f.desktop().messages().first().title, QStringLiteral("Er is een fout opgetreden."));
-    QCOMPARE(window.controls().lblNummer->text(), QStringLiteral("0"));
+    QCOMPARE(window.controls().lblNummer->text(), QString());
     QCOMPARE(window.controls().cboStatus->currentText(), QString());
     QCOMPARE(window.controls().txtDatum->text(), QString());
 }
@@ -223,6 +223,7 @@ void TestFrmRecord::add_missingSettingsRowIsReported()
     QCOMPARE(m_f.desktop().messages().size(), 1);
     QVERIFY(m_f.desktop().messages().first().text.startsWith(QStringLiteral("Fout nummer : 3021\n")));
     QCOMPARE(window.controls().msdNummer->text(), QString());
+    QCOMPARE(window.controls().lblNummer->text(), QString());
     QCOMPARE(window.controls().cboStatus->currentText(), QString());
 }
 
@@ -235,7 +236,7 @@ void TestFrmRecord::add_counterNotReadLeavesTheNumberEmpty()
 
     QVERIFY(m_f.desktop().messages().isEmpty());
     QCOMPARE(window.controls().msdNummer->text(), QString());
-    QCOMPARE(window.controls().lblNummer->text(), QStringLiteral("0"));
+    QCOMPARE(window.controls().lblNummer->text(), QString());
     // The load goes on past the number.
     QCOMPARE(window.controls().cboAard->currentText(), QStringLiteral("Origineel"));
     QCOMPARE(window.controls().txtDatum->text(), dao::dateText(QDate::currentDate()));
@@ -257,6 +258,7 @@ void TestFrmRecord::load_missingListFileEndsTheLoad()
     QCOMPARE(c.cboJaar->count(), 0);
     QCOMPARE(starsShown(window), 5);
     QCOMPARE(c.lblTitel->text(), QString());
+    QCOMPARE(c.lblNummer->text(), QString());
     QVERIFY(!window.hasItemRecordset());
 }
 
