@@ -16,8 +16,10 @@ PriceBox::PriceBox(QWidget *parent) : QLineEdit(parent)
         if (m_showing)
             return;
         m_amount = text;
-        if (!hasFocus())
+        if (!hasFocus()) {
             display(displayed(m_amount));
+            setCursorPosition(0);
+        }
     });
 }
 
@@ -25,6 +27,7 @@ void PriceBox::setAmountText(const QString &text)
 {
     m_amount = text;
     display(hasFocus() ? text : displayed(text));
+    setCursorPosition(0);
 }
 
 QString PriceBox::displayed(const QString &amount)
@@ -59,6 +62,7 @@ void PriceBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     display(displayed(m_amount));
+    setCursorPosition(0);
 }
 
 void PriceBox::display(const QString &text)

@@ -9,7 +9,8 @@ namespace edit {
 // (amountText); while it has no focus it shows a readable amount with two
 // decimals and digit grouping, a negative one in brackets, in the locale's
 // way of writing numbers ("1.234,50", "(2,50)" under nl_BE). A text that is
-// no amount shows as it stands.
+// no amount shows as it stands. An amount set by code, and the readable one,
+// show from their first character.
 class PriceBox : public QLineEdit
 {
     Q_OBJECT

@@ -104,7 +104,12 @@ QComboBox *listBox(QWidget *parent, const char *name, int left, int top, int wid
     list->setFont(arial(9.75));
     setColours(list, inputYellow, inputBlue);
     setColours(list->lineEdit(), inputYellow, inputBlue);
-    list->setEditText(designText);
+    // An entry chosen from the list shows from its first character, as a
+    // text set by the program does.
+    const auto showFromStart = [list] { list->lineEdit()->setCursorPosition(0); };
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, showFromStart);
+    QObject::connect(list, &QComboBox::activated, list, showFromStart);
+    frmRecord::setTextOf(list, designText);
     ui::placeTwips(list, left, top, width, InputHeight);
     return list;
 }
@@ -426,12 +431,15 @@ QString frmRecord::textOf(QWidget *input)
 
 void frmRecord::setTextOf(QWidget *input, const QString &text)
 {
-    if (auto *price = qobject_cast<PriceBox *>(input))
+    if (auto *price = qobject_cast<PriceBox *>(input)) {
         price->setAmountText(text);
-    else if (auto *box = qobject_cast<QLineEdit *>(input))
+    } else if (auto *box = qobject_cast<QLineEdit *>(input)) {
         box->setText(text);
-    else if (auto *list = qobject_cast<QComboBox *>(input))
+        box->setCursorPosition(0);
+    } else if (auto *list = qobject_cast<QComboBox *>(input)) {
         list->setEditText(text);
+        list->lineEdit()->setCursorPosition(0);
+    }
 }
 
 // --- loading ------------------------------------------------------------------
@@ -515,23 +523,21 @@ bool frmRecord::loadForChanging()
 // The add-mode defaults, for the load and for clearing.
 void frmRecord::setDefaults()
 {
-    m_c.txtTitel->clear();
-    m_c.txtAuteur->clear();
-    m_c.txtPrijs->setAmountText(QString());
-    m_c.txtISBN->clear();
-    m_c.cboGenre->setEditText(m_info.genreDefault);
-    m_c.cboTaal->setEditText(m_info.taalDefault);
-    m_c.cboAard->setEditText(m_info.aardDefault);
+    for (QWidget *box : std::initializer_list<QWidget *>{m_c.txtTitel, m_c.txtAuteur, m_c.txtPrijs, m_c.txtISBN})
+        setTextOf(box, QString());
+    setTextOf(m_c.cboGenre, m_info.genreDefault);
+    setTextOf(m_c.cboTaal, m_info.taalDefault);
+    setTextOf(m_c.cboAard, m_info.aardDefault);
     if (m_c.cboCase)
-        m_c.cboCase->setEditText(m_info.caseDefault);
-    m_c.cboAantal->setEditText(QStringLiteral("1"));
-    m_c.cboRek->setEditText(QStringLiteral("1"));
-    m_c.cboWaardering->setEditText(QStringLiteral("5"));
-    m_c.cboJaar->setEditText(QString::number(QDate::currentDate().year()));
-    m_c.cboDoelgroep->setEditText(NoTarget);
-    m_c.cboStatus->setEditText(Aanwezig);
+        setTextOf(m_c.cboCase, m_info.caseDefault);
+    setTextOf(m_c.cboAantal, QStringLiteral("1"));
+    setTextOf(m_c.cboRek, QStringLiteral("1"));
+    setTextOf(m_c.cboWaardering, QStringLiteral("5"));
+    setTextOf(m_c.cboJaar, QString::number(QDate::currentDate().year()));
+    setTextOf(m_c.cboDoelgroep, NoTarget);
+    setTextOf(m_c.cboStatus, Aanwezig);
     if (m_info.inlets == Inlets::Shown)
-        m_c.cboBijlage->setEditText(QStringLiteral("Neen"));
+        setTextOf(m_c.cboBijlage, QStringLiteral("Neen"));
 }
 
 // --- the handlers -------------------------------------------------------------

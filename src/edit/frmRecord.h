@@ -98,8 +98,9 @@ public:
     // The input of an item column (0 to 18 but 13, the photo), or null when
     // the category has no such column.
     QWidget *inputOf(int column) const;
-    // The text of an input as the save writes it, and setting it from code
-    // (which runs none of the input's handlers).
+    // The text of an input as the save writes it, and setting it from code,
+    // which runs none of the input's handlers and shows the text from its
+    // first character, however wide.
     static QString textOf(QWidget *input);
     static void setTextOf(QWidget *input, const QString &text);
 

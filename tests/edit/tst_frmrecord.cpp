@@ -66,6 +66,8 @@ private slots:
     void clear_restoresTheDefaultsAndKeepsTheRest_data() { recordtest::addCategoryRows(); }
     void clear_restoresTheDefaultsAndKeepsTheRest();
     void refresh_rereadsTheListsThenClears();
+    void values_showFromTheirFirstCharacter_data();
+    void values_showFromTheirFirstCharacter();
     void priceBox_showsTheAmount_data();
     void priceBox_showsTheAmount();
     void close_byEscapeOrButton_data();
@@ -778,6 +780,66 @@ void TestFrmRecord::refresh_rereadsTheListsThenClears()
     c.cmdAanpassen->click();
     QCOMPARE(m_f.desktop().messages().last().title, QStringLiteral("EVEN  OPLETTEN !"));
     QVERIFY(m_f.desktop().fileRequests().isEmpty());
+}
+
+// A value wider than its box, set by the program or chosen from a list,
+// shows its start: the character at the box's left edge is its first.
+void TestFrmRecord::values_showFromTheirFirstCharacter_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("how");   // copied from the item's column, or chosen in the shown window
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown");
+    const QString genre = QStringLiteral("4 - Sciencefiction / Fantasy");
+    const QString target = QStringLiteral("Jongvolwassenen");
+    QTest::newRow("genre copied") << "cboGenre" << "copied" << "Genre" << QVariant(genre) << genre;
+    QTest::newRow("target group copied") << "cboDoelgroep" << "copied" << "Doelgroep" << QVariant(target) << target;
+    QTest::newRow("price copied") << "txtPrijs" << "copied" << "Prijs"
+                                  << QVariant::fromValue(dao::Currency::fromUnits(12345670000)) << "1.234.567,00";
+    QTest::newRow("playing time copied") << "txtISBN" << "copied" << "ISBN" << QVariant("95 minuten (2 delen)")
+                                         << "95 minuten (2 delen)";
+    QTest::newRow("genre chosen in the list") << "cboGenre" << "in the list" << "" << QVariant() << genre;
+    QTest::newRow("target group by the Down key") << "cboDoelgroep" << "Down" << "" << QVariant() << target;
+}
+
+void TestFrmRecord::values_showFromTheirFirstCharacter()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, how);
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    m_f.writeFile(QStringLiteral("Data/GenreDVD.txt"), "Actie\r\n4 - Sciencefiction / Fantasy\r\n");
+    m_f.writeFile(QStringLiteral("Data/Doelgroep.txt"), "Jongvolwassenen\r\nKinderen\r\n");
+    const bool copied = how == QLatin1String("copied");
+    if (copied) {
+        Row item = Fixture::fullItem(Categorie::DVD, QStringLiteral("5"));
+        item.insert(column, value);
+        m_f.addItem(Categorie::DVD, item);
+    }
+    frmRecord &window = copied ? m_f.loadFilled(Categorie::DVD, QStringLiteral("5")) : m_f.loadWindow(Categorie::DVD, true);
+    showAndActivate(window);
+    QWidget *widget = window.findChild<QWidget *>(input);
+    auto *list = qobject_cast<QComboBox *>(widget);
+    QLineEdit *box = list ? list->lineEdit() : qobject_cast<QLineEdit *>(widget);
+    QVERIFY(box);
+
+    if (how == QLatin1String("in the list")) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F4);
+        QTRY_VERIFY(list->view()->isVisible());
+        list->view()->setCurrentIndex(list->model()->index(list->findText(shown), 0));
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QTRY_VERIFY(!list->view()->isVisible());
+    } else if (how == QLatin1String("Down")) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    QCOMPARE(box->text(), shown);
+    QVERIFY2(box->fontMetrics().horizontalAdvance(shown) > box->width(), "the value fits its box");
+    box->repaint();   // where a box scrolls its text to follows its painting
+    QCOMPARE(box->cursorPositionAt(QPoint(0, box->height() / 2)), 0);
 }
 
 void TestFrmRecord::priceBox_showsTheAmount_data()
