@@ -3,10 +3,12 @@
 #include "ChoiceWatch.h"
 #include "LijstBestand.h"
 #include "OpenItem.h"
+#include "PhotoExport.h"
 #include "PriceBox.h"
 #include "RecordWindowTable.h"
 #include "Stars.h"
 #include "TypingLimit.h"
+#include "WebLinks.h"
 
 #include "picture/Photo.h"
 #include "platform/dao/Criterion.h"
@@ -337,6 +339,7 @@ void frmRecord::buildControls()
         label->setFont(arial(11.25, true, true));
         setTextColour(label, linkBlue);
         ui::placeTwips(label, 8160, 4440 + row * LinkRowHeight, 3600, 300);
+        makeWebLink(label);
         const int index = link.label == QLatin1String("lblLink") ? 0 : link.label.back().toLatin1() - '1';
         m_c.lblLink[index] = label;
     }
@@ -383,6 +386,7 @@ void frmRecord::buildControls()
     connect(m_c.cmdVernieuwen, &QToolButton::clicked, this, &frmRecord::cmdVernieuwen_Click);
     connect(m_c.cmdSluiten, &QToolButton::clicked, this, &frmRecord::cmdSluiten_Click);
     connect(m_c.cmdInvoegenFoto, &QToolButton::clicked, this, &frmRecord::cmdInvoegenFoto_Click);
+    connect(m_c.cmdOpslaanFoto, &QToolButton::clicked, this, &frmRecord::cmdOpslaanFoto_Click);
     connect(m_c.Foto1, &picture::Photo::OnFotoSaving, this, [this](bool succeeded, const QString &) {
         if (!succeeded)
             m_photoNotStored = true;
@@ -579,6 +583,11 @@ void frmRecord::cmdAanpassen_Click()
 void frmRecord::cmdInvoegenFoto_Click()
 {
     m_c.Foto1->OpenFotoBestand();
+}
+
+void frmRecord::cmdOpslaanFoto_Click()
+{
+    exportPhoto(*m_c.Foto1, this);
 }
 
 void frmRecord::cmdSluiten_Click()

@@ -128,6 +128,8 @@ public slots:
     void cmdVernieuwen_Click();
     void cmdAanpassen_Click();
     void cmdInvoegenFoto_Click();
+    // Writes the shown photo to a picture file the user names.
+    void cmdOpslaanFoto_Click();
     // Stores the item (see frmRecord.cpp); after a change, and after an
     // addition that is not followed by another, the window closes.
     void cmdOpslaan_Click();
