@@ -13,6 +13,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -307,6 +308,28 @@ void printCatalogue(const char *program)
 {
     std::cerr << program << ": catalogue of " << g->items << " items, " << g->photos << " with a photo: "
               << int(double(QFileInfo(ProgramFolder::catalogueFile()).size()) / MiB + 0.5) << " MB\n";
+}
+
+// ---------------------------------------------------------------------------
+// A photo-like picture.
+
+QImage photoLikePicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 noise = 2024;
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int n = int(noise >> 27) - 16;
+            const double u = double(x) / width, v = double(y) / height;
+            const int r = int(128 + 100 * std::sin(3.1 * u + 1.3 * v)) + n;
+            const int g = int(120 + 90 * std::sin(2.3 * v - 1.7 * u + 0.5)) + n / 2;
+            const int b = int(110 + 80 * std::cos(4.0 * u * v + 0.7)) - n;
+            line[x] = qRgb(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
+        }
+    }
+    return image;
 }
 
 // ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -90,6 +91,12 @@ void printCatalogue(const char *program);
 
 int rowsInTable();
 std::unique_ptr<dao::Recordset> openRecordset(dao::CursorLocation location);
+
+// ---------------------------------------------------------------------------
+// A picture as a JPEG photo is decoded: 32-bit colour, smooth colour fields
+// with a little noise, the same for the same size in every run.
+
+QImage photoLikePicture(int width, int height);
 
 // ---------------------------------------------------------------------------
 // Checks. A benchmark runs its body through guarded, which turns a failed

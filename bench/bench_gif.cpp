@@ -24,7 +24,6 @@
 
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -43,25 +42,6 @@ QTemporaryDir *g_folder = nullptr;
 QString target(const char *name)
 {
     return g_folder->filePath(QLatin1String(name));
-}
-
-QImage photoLikePicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    quint32 noise = 2024;
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const int n = int(noise >> 27) - 16;
-            const double u = double(x) / width, v = double(y) / height;
-            const int r = int(128 + 100 * std::sin(3.1 * u + 1.3 * v)) + n;
-            const int g = int(120 + 90 * std::sin(2.3 * v - 1.7 * u + 0.5)) + n / 2;
-            const int b = int(110 + 80 * std::cos(4.0 * u * v + 0.7)) - n;
-            line[x] = qRgb(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
-        }
-    }
-    return image;
 }
 
 void setCounters(benchmark::State &state, const QString &path)

@@ -19,7 +19,14 @@
 //     row, the confirmation), "another?" answered yes so that the window
 //     stays open for the next one, until the counter is stored. Every
 //     iteration adds a new item; at the end the rows and the counter (the
-//     number proposed next) in the file are checked.
+//     number proposed next) in the file are checked;
+//   - exporting the photo of an item whose stored photo is a JPEG of about
+//     400 KB (a 1600 x 1200 photo-like picture): the change window open and
+//     showing the photo outside the timing, from the click on OPSLAAN VAN DE
+//     FOTO, with the dialog answered at once, until the file is closed;
+//     under the name the dialog proposes (foto1.gif: the GIF writer) and
+//     under a .jpg name. Each file is read back as its format at the
+//     picture's size.
 //
 // Before the figures a record window of another category is opened and
 // closed once, so that the fonts, the style and the button pictures are not
@@ -38,6 +45,8 @@
 #include "edit/OpenItem.h"
 #include "edit/RecordWindowTable.h"
 #include "edit/frmRecord.h"
+#include "picture/Photo.h"
+#include "picture/PictureFiles.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sqlite.h"
 #include "platform/ui/Desktop.h"
@@ -48,6 +57,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -73,6 +85,8 @@ QList<ui::Message> shownMessages;
 // The answers to the next questions, in order; a question without one is
 // answered no (and, being shown, fails the figure it came up in).
 QQueue<ui::Answer> answers;
+// The answers to the next file dialogs; a dialog without one is cancelled.
+QQueue<QString> chosenFiles;
 
 std::string messageTexts()
 {
@@ -332,6 +346,96 @@ void saveAddedItem(benchmark::State &state)
     state.counters["added"] = double(added);
 }
 
+// The item whose stored photo is a real JPEG, the photo's size and that of
+// its picture.
+struct ExportItem
+{
+    QString nummer;
+    int photoBytes = 0;
+    QSize pictureSize;
+};
+
+ExportItem *exportItem = nullptr;
+
+// A JPEG of the picture at that quality.
+QByteArray jpegBytes(const QImage &picture, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    expect(picture.save(&buffer, "JPEG", quality), "the JPEG photo could not be made");
+    return bytes;
+}
+
+// The first item that is not lent gets a JPEG of the photo-like picture as
+// its photo, at the highest quality that stays within 400 KB.
+void storeJpegPhoto(ExportItem &item)
+{
+    const qsizetype limit = 400 * 1024;
+    const QImage picture = photoLikePicture(1600, 1200);
+    int low = 1;      // within the limit, at this size
+    int high = 100;
+    while (low < high) {
+        const int quality = (low + high + 1) / 2;
+        if (jpegBytes(picture, quality).size() <= limit)
+            low = quality;
+        else
+            high = quality - 1;
+    }
+    const QByteArray best = jpegBytes(picture, low);
+    item.nummer = sqlText(QStringLiteral("SELECT Nummer FROM %1 WHERE Status = 'Aanwezig' ORDER BY rowid LIMIT 1")
+                              .arg(Table));
+    dao::sqlite::Statement update(g->connection->database(),
+                                  QStringLiteral("UPDATE %1 SET Foto = ? WHERE Nummer = ?").arg(Table));
+    update.bindBlob(1, best);
+    update.bindText(2, item.nummer);
+    update.step();
+    item.photoBytes = int(best.size());
+    item.pictureSize = picture.size();
+}
+
+// The export under a name in Beeld/: the window opened on the item outside
+// the timing; the click until the file is closed.
+void exportPhoto(benchmark::State &state, const QString &name, const QByteArray &format)
+{
+    std::unique_ptr<frmRecord> window = loadWindow(Categorie::Boeken, false, exportItem->nummer);
+    window->show();
+    const picture::Photo &foto = *window->controls().Foto1;
+    expect(foto.Picture().size() == exportItem->pictureSize, "the window does not show the stored JPEG photo");
+    const QString path = picture::pictureFolder() + name;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        shownMessages.clear();
+        chosenFiles.enqueue(path);
+        state.ResumeTiming();
+
+        window->controls().cmdOpslaanFoto->click();
+
+        state.PauseTiming();
+        expectNoMessages();
+        expect(chosenFiles.isEmpty(), "the export showed no file dialog");
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        expect(reader.format() == format, "the export did not write " + format.toStdString() + " data");
+        expect(reader.size() == exportItem->pictureSize, "the export is not at the picture's own size");
+        state.ResumeTiming();
+    }
+    state.counters["photo_kb"] = double(exportItem->photoBytes) / 1024;
+    state.counters["file_kb"] = double(QFile(path).size()) / 1024;
+    closeWindow(window);
+}
+
+void exportPhotoDefaultName(benchmark::State &state)
+{
+    exportPhoto(state, QStringLiteral("foto1.gif"), "gif");
+}
+
+void exportPhotoAsJpeg(benchmark::State &state)
+{
+    exportPhoto(state, QStringLiteral("foto1.jpg"), "jpeg");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -356,6 +460,11 @@ int main(int argc, char **argv)
             return ui::Answer::Ok;
         return answers.isEmpty() ? ui::Answer::No : answers.dequeue();
     };
+    desktop.file = [](const ui::FileRequest &) -> std::optional<QString> {
+        if (chosenFiles.isEmpty())
+            return std::nullopt;
+        return chosenFiles.dequeue();
+    };
     ui::setDesktopHandlers(desktop);
     PaintWatch watch;
     paints = &watch;
@@ -365,6 +474,8 @@ int main(int argc, char **argv)
     g = &catalogue;
     ChangeItem item;
     changeItem = &item;
+    ExportItem photoItem;
+    exportItem = &photoItem;
     try {
         const QString error = fillCatalogue(options->items, options->photoKb * 1024, shell::Verbinding());
         if (!error.isEmpty()) {
@@ -375,6 +486,7 @@ int main(int argc, char **argv)
         setStoredCounter(g->nextNummer - 1);
         shell::publishCounters(true);
 
+        storeJpegPhoto(photoItem);
         item.list = openRecordset(dao::CursorLocation::Client);
         standOnChangeItem();
 
@@ -400,6 +512,8 @@ int main(int argc, char **argv)
     add(*options, "BM_OpenRecordWindowAdd", openForAdding, 20, {Target::Milliseconds, 50});
     add(*options, "BM_OpenRecordWindowChange", openForChangingShown, 20, {Target::Milliseconds, 50});
     add(*options, "BM_SaveChangedItem", saveChangedItem, 20, {Target::Milliseconds, 30});
+    add(*options, "BM_ExportPhotoDefaultName", exportPhotoDefaultName, 20, {Target::Milliseconds, 150});
+    add(*options, "BM_ExportPhotoAsJpeg", exportPhotoAsJpeg, 20, {Target::Milliseconds, 150});
     // Last: it adds items to the table.
     add(*options, "BM_SaveAddedItem", saveAddedItem, 20, {Target::Milliseconds, 30});
 

@@ -15,6 +15,11 @@
 #include <algorithm>
 #include <array>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace edit {
 
 namespace {
@@ -78,13 +83,41 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-dao::DaoError fileError(const QFile &file)
+dao::DaoError fileNotFound(const QString &path)
 {
-    const QString name = QDir::toNativeSeparators(file.fileName());
-    if (!file.exists())
-        return dao::DaoError(ListFileError::FileNotFound, QStringLiteral("Bestand niet gevonden : %1").arg(name));
-    return dao::DaoError(ListFileError::FileAccess,
-                         QStringLiteral("Fout in pad/bestandstoegang : %1 (%2)").arg(name, file.errorString()));
+    return dao::DaoError(ListFileError::FileNotFound,
+                         QStringLiteral("Bestand niet gevonden : %1").arg(QDir::toNativeSeparators(path)));
+}
+
+dao::DaoError fileAccessError(const QString &path, const QString &reason)
+{
+    return dao::DaoError(ListFileError::FileAccess, QStringLiteral("Fout in pad/bestandstoegang : %1 (%2)")
+                                                        .arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The file for reading, when it is a regular file. It is opened without
+// waiting for a writer (a named pipe would otherwise hold the window until
+// one comes), then checked on the handle itself, so that nothing can be put
+// in its place in between.
+void openRegularFile(const QString &path, QFile &file)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            throw fileNotFound(path);
+        throw fileAccessError(path, qt_error_string(error));
+    }
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        throw fileAccessError(path, QStringLiteral("geen gewoon bestand"));
+    }
+    ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        throw fileAccessError(path, file.errorString());
+    }
 }
 
 void sortAlphabetically(QStringList &entries)
@@ -180,12 +213,20 @@ QString aanpassenBericht()
 
 QStringList readListFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw fileError(file);
-    const QByteArray bytes = file.readAll();
+    QFile file;
+    openRegularFile(path, file);
+    // In pieces, so that no more than the limit and one piece is read.
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray piece = file.read(64 * 1024);
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+        if (bytes.size() > MaxListFileSize)
+            throw fileAccessError(path, QStringLiteral("groter dan %1 MB").arg(MaxListFileSize / (1024 * 1024)));
+    }
     if (file.error() != QFileDevice::NoError)
-        throw fileError(file);
+        throw fileAccessError(path, file.errorString());
     file.close();
     return splitLines(decodeListFile(bytes));
 }

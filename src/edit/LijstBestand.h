@@ -19,8 +19,12 @@ namespace edit {
 // The numbers of the file errors a list file raises.
 namespace ListFileError {
 constexpr int FileNotFound = 53;   // "Bestand niet gevonden": the file or its folder is missing
-constexpr int FileAccess = 75;     // the file is there but cannot be opened or read
+constexpr int FileAccess = 75;     // there, but no regular file, too large, or unreadable
 }
+
+// The most a list file may hold: far more than any list of choices, and
+// little enough to read whole.
+inline constexpr qint64 MaxListFileSize = 16 * 1024 * 1024;
 
 // One choice per line of a list file. A line ends at CR LF, a lone CR or a
 // lone LF, none of which belongs to the choice; an end-of-line at the very
@@ -30,8 +34,11 @@ constexpr int FileAccess = 75;     // the file is there but cannot be opened or 
 // the start is dropped. The bytes are read as UTF-8 when they are valid
 // UTF-8, otherwise as Windows-1252 (files written on Windows systems).
 // A file that cannot be opened or read raises dao::DaoError with
-// ListFileError::FileNotFound (missing) or FileAccess (anything else), its
-// description naming the file.
+// ListFileError::FileNotFound (missing) or FileAccess (anything else: also
+// what is not a regular file, such as a folder, a pipe or a device, and a
+// file of more than MaxListFileSize bytes), its description naming the file.
+// The file is opened without waiting, so that a pipe cannot hang the
+// window, and no more than the limit is read.
 QStringList readListFile(const QString &path);
 
 // Empties the drop-down (entries and edit text), then adds every line of the

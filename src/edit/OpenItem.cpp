@@ -1,6 +1,7 @@
 #include "OpenItem.h"
 
 #include "RecordWindowTable.h"
+#include "Stars.h"
 #include "frmRecord.h"
 
 #include "browse/ItemOpener.h"
@@ -10,12 +11,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QToolButton>
 
 #include <array>
-#include <cmath>
 
 namespace edit {
 
@@ -24,19 +23,13 @@ namespace {
 using shell::Categorie;
 using shell::passOver;
 
-// The stars of the rating the hidden box txtAantal holds: the text read as
-// a number the way the locale writes one, less one, to the nearest whole
-// number k (a half to the even one); stars 0 to k show. Nothing is hidden:
-// the load hid them all. A text that is no number shows none.
+// The stars of the rating the hidden box txtAantal holds, from the left.
+// Nothing is hidden: the load hid them all.
 void showStarsOfRating(frmRecord &window)
 {
     const frmRecord::Controls &c = window.controls();
-    bool isNumber = false;
-    const double rating = QLocale().toDouble(c.txtAantal->text(), &isNumber);
-    if (!isNumber)
-        return;
-    const double last = std::nearbyint(rating - 1);
-    for (int star = 0; star < int(c.imgSter.size()) && star <= last; ++star)
+    const int stars = starsOfStoredRating(c.txtAantal->text());
+    for (int star = 0; star < stars; ++star)
         c.imgSter[star]->setVisible(true);
 }
 

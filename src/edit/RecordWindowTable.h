@@ -32,15 +32,14 @@ struct RecordLink
 
 struct RecordWindowInfo
 {
-    shell::Categorie categorie;
-    QLatin1StringView window;          // "frmBoekenRecord"
+    shell::Categorie categorie;        // its name is shell::CategorieInfo::recordWindow
 
     // Captions and inputs that differ.
     QLatin1StringView auteurCaption;   // column 2
     int auteurMaxLength;
     QLatin1StringView aantalCaption;   // column 4
     QLatin1StringView isbnCaption;     // column 9
-    bool isbnInMinutes;                // "minuten" after the box
+    bool isbnInMinutes = false;        // "minuten" after the box
     int isbnMaxLength;
     int isbnWidth;                     // twips
 
@@ -48,9 +47,9 @@ struct RecordWindowInfo
     QLatin1StringView genreDefault;
     QLatin1StringView taalDefault;
     QLatin1StringView aardDefault;
-    Inlets inlets;
-    bool hasCase;                      // cboCase with its caption
-    QLatin1StringView caseDefault;
+    Inlets inlets = Inlets::None;
+    bool hasCase = false;              // cboCase with its caption
+    QLatin1StringView caseDefault{};
 
     // Places and sizes that differ, in twips.
     int genreWidth;

@@ -1,43 +1,34 @@
 #include "frmRecord.h"
-#include "platform/ui/Fonts.h"
-#include "shell/WindowPlaces.h"
 
+#include "ChoiceWatch.h"
 #include "LijstBestand.h"
 #include "OpenItem.h"
+#include "PhotoExport.h"
+#include "PriceBox.h"
 #include "RecordWindowTable.h"
+#include "Stars.h"
+#include "TypingLimit.h"
+#include "WebLinks.h"
 
 #include "picture/Photo.h"
-#include "platform/dao/Connection.h"
 #include "platform/dao/Criterion.h"
-#include "platform/dao/Currency.h"
-#include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/Desktop.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Twips.h"
 #include "shell/ButtonIcons.h"
 #include "shell/Counters.h"
 #include "shell/ErrorRules.h"
 #include "shell/Pictures.h"
+#include "shell/WindowPlaces.h"
 #include "shell/modBrosvelde.h"
 
 #include <QComboBox>
 #include <QDate>
-#include <QFocusEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
-#include <QTimer>
 #include <QToolButton>
-#include <QValidator>
 
-#include <cmath>
-#include <functional>
-#include <limits>
-#include <numbers>
 #include <optional>
 
 namespace edit {
@@ -47,7 +38,6 @@ namespace {
 using ui::arial;
 
 using shell::loadStep;
-using shell::passOver;
 
 constexpr int InputHeight = 360;
 constexpr int CaptionHeight = 285;
@@ -81,27 +71,6 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-// The longest text the user may type into a box. A longer text that the
-// program puts there (an item stored before) stays whole and can be
-// shortened; only typing beyond the limit is refused.
-class TypingLimit : public QValidator
-{
-public:
-    TypingLimit(QLineEdit *box, int maxLength) : QValidator(box), m_maxLength(maxLength)
-    {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_lastLength = text.size(); });
-    }
-
-    State validate(QString &input, int &) const override
-    {
-        return input.size() <= m_maxLength || input.size() <= m_lastLength ? Acceptable : Invalid;
-    }
-
-private:
-    int m_maxLength;
-    qsizetype m_lastLength = 0;
-};
-
 QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int maxLength)
 {
     auto *box = new QLineEdit(parent);
@@ -126,57 +95,25 @@ QLineEdit *hiddenBox(QWidget *parent, const char *name, int left, int top, int w
 
 // An editable drop-down: the user chooses an entry or types any text. It
 // neither completes nor adds what is typed, so the save stores the text as
-// it stands.
+// it stands; its ChoiceWatch tells a choice from typing.
 QComboBox *listBox(QWidget *parent, const char *name, int left, int top, int width, const QString &designText)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
-    list->setEditable(true);
+    new ChoiceWatch(list);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
     list->setFont(arial(9.75));
     setColours(list, inputYellow, inputBlue);
     setColours(list->lineEdit(), inputYellow, inputBlue);
-    list->setEditText(designText);
+    // An entry chosen from the list shows from its first character, as a
+    // text set by the program does.
+    const auto showFromStart = [list] { list->lineEdit()->setCursorPosition(0); };
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, showFromStart);
+    QObject::connect(list, &QComboBox::activated, list, showFromStart);
+    frmRecord::setTextOf(list, designText);
     ui::placeTwips(list, left, top, width, InputHeight);
     return list;
-}
-
-// Tells a choice from a drop-down's list (from its popup, or by the arrow
-// keys) from the Return key in its edit box, which the drop-down takes as
-// choosing the entry typed: only the first is the user's choice.
-class ChoiceWatch : public QObject
-{
-public:
-    explicit ChoiceWatch(QComboBox *list) : QObject(list) { list->lineEdit()->installEventFilter(this); }
-    bool byReturnKey() const { return m_returnKey; }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_returnKey = true;
-                QTimer::singleShot(0, this, [this] { m_returnKey = false; });
-            }
-        }
-        return false;
-    }
-
-private:
-    bool m_returnKey = false;
-};
-
-// Runs click on each choice from the list, and on nothing else.
-template <typename Click>
-void onChoice(QComboBox *list, QObject *receiver, Click click)
-{
-    auto *watch = new ChoiceWatch(list);
-    QObject::connect(list, &QComboBox::activated, receiver, [watch, click] {
-        if (!watch->byReturnKey())
-            click();
-    });
 }
 
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width,
@@ -227,39 +164,6 @@ QFrame *panel(QWidget *parent, int left, int top, int width, int height)
     return frame;
 }
 
-// --- pictures ---------------------------------------------------------------
-
-QPainterPath starPath(const QRectF &area)
-{
-    QPainterPath path;
-    const QPointF centre = area.center();
-    const qreal outer = area.width() / 2;
-    const qreal inner = outer * 0.45;
-    for (int i = 0; i < 10; ++i) {
-        const qreal radius = i % 2 == 0 ? outer : inner;
-        const qreal angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-        const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
-        if (i == 0)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-    }
-    path.closeSubpath();
-    return path;
-}
-
-QPixmap starPicture(int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x80, 0x60, 0x00), 1));
-    painter.setBrush(QColor(0xFF, 0xD0, 0x00));
-    painter.drawPath(starPath(QRectF(0.5, 0.5, size - 1, size - 1)));
-    return pixmap;
-}
-
 QToolButton *pictureButton(QWidget *parent, const char *name, const QIcon &icon, const QString &toolTip, int left,
                            int top)
 {
@@ -272,108 +176,7 @@ QToolButton *pictureButton(QWidget *parent, const char *name, const QIcon &icon,
     return button;
 }
 
-// --- values -------------------------------------------------------------------
-
-// The number of stars a rating shows: the text read as a number the way
-// the locale writes one, to the nearest whole number (a half to the even
-// one), 0 to 5; none for a text that is no number.
-int starsOfRating(const QString &text)
-{
-    bool isNumber = false;
-    const double value = QLocale().toDouble(text, &isNumber);
-    if (!isNumber)
-        return 0;
-    const double rating = std::nearbyint(value);
-    return rating < 0 ? 0 : rating > 5 ? 5 : int(rating);
-}
-
-dao::DaoError closedRecordset()
-{
-    return dao::DaoError(dao::ErrorNumber::ConnectionClosed,
-                         QStringLiteral("De bewerking is niet toegestaan als het object gesloten is."));
-}
-
-dao::DaoError overflow()
-{
-    return dao::DaoError(dao::ErrorNumber::Overflow, QStringLiteral("Overloop."));
-}
-
-// The number after an item number, for a category whose numbering ends at
-// 32767 or for one without an end.
-qint64 numberAfter(qint64 number, bool sixteenBit)
-{
-    if (sixteenBit && number >= std::numeric_limits<qint16>::max())
-        throw overflow();
-    return number + 1;
-}
-
-QString photoNotStoredMessage(const QString &file)
-{
-    return QStringLiteral("De gekozen foto werd niet opgeslagen.") + QStringLiteral("\n")
-        + QStringLiteral("Het bestand %1 kon niet gelezen worden, of is te groot (32 MB of meer).").arg(file);
-}
-
 } // namespace
-
-// --- the price box ------------------------------------------------------------
-
-PriceBox::PriceBox(QWidget *parent) : QLineEdit(parent)
-{
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (m_showing)
-            return;
-        m_amount = text;
-        if (!hasFocus())
-            display(displayed(m_amount));
-    });
-}
-
-void PriceBox::setAmountText(const QString &text)
-{
-    m_amount = text;
-    display(hasFocus() ? text : displayed(text));
-}
-
-QString PriceBox::displayed(const QString &amount)
-{
-    if (amount.isEmpty())
-        return amount;
-    std::optional<dao::Currency> value;
-    try {
-        value = dao::Currency::parse(amount);
-    } catch (const dao::DaoError &) {
-        return amount;   // too large for an amount: shown as typed
-    }
-    if (!value)
-        return amount;
-    const QLocale locale;
-    const qint64 units = value->units();
-    const bool negative = units < 0;
-    // Whole hundredths, a half away from zero.
-    const qint64 hundredths = ((negative ? -units : units) + 50) / 100;
-    const QString text = locale.toString(hundredths / 100) + locale.decimalPoint()
-        + QString::number(hundredths % 100).rightJustified(2, QLatin1Char('0'));
-    return negative && hundredths != 0 ? QStringLiteral("(") + text + QStringLiteral(")") : text;
-}
-
-void PriceBox::focusInEvent(QFocusEvent *event)
-{
-    display(m_amount);
-    QLineEdit::focusInEvent(event);
-}
-
-void PriceBox::focusOutEvent(QFocusEvent *event)
-{
-    QLineEdit::focusOutEvent(event);
-    display(displayed(m_amount));
-}
-
-void PriceBox::display(const QString &text)
-{
-    m_showing = true;
-    setText(text);
-    m_showing = false;
-}
 
 // --- the window ---------------------------------------------------------------
 
@@ -382,7 +185,7 @@ frmRecord::frmRecord(RecordWindow &recordWindow, QWidget *parent)
     , m_object(recordWindow)
     , m_info(recordWindowInfo(recordWindow.categorie))
 {
-    setObjectName(m_info.window);
+    setObjectName(shell::categorieInfo(categorie()).recordWindow);
     setModal(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, windowGrey);
@@ -445,7 +248,7 @@ void frmRecord::buildControls()
     starFrame->setObjectName(QStringLiteral("fraSterren"));
     ui::placeTwips(starFrame, k.starFrameLeft, 2580, k.starFrameWidth, 255);
     const QPixmap star = starPicture(ui::twipsToPixels(240));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < StarCount; ++i) {
         auto *picture = new QLabel(starFrame);
         picture->setObjectName(QStringLiteral("imgSter(%1)").arg(i));
         picture->setPixmap(star);
@@ -536,6 +339,7 @@ void frmRecord::buildControls()
         label->setFont(arial(11.25, true, true));
         setTextColour(label, linkBlue);
         ui::placeTwips(label, 8160, 4440 + row * LinkRowHeight, 3600, 300);
+        makeWebLink(label);
         const int index = link.label == QLatin1String("lblLink") ? 0 : link.label.back().toLatin1() - '1';
         m_c.lblLink[index] = label;
     }
@@ -543,7 +347,9 @@ void frmRecord::buildControls()
     caption(this, QStringLiteral("Datum :"), 8280, 6480, 800);
     m_c.lblDatum = valueLabel(this, "lblDatum", QStringLiteral("Datum :"), 9120, 6480, 1335, 255);
     caption(this, QStringLiteral("Nummer :"), 8160, 6840, 920);
-    m_c.lblNummer = valueLabel(this, "lblNummer", QStringLiteral("0"), 9120, 6840, 1335, 255);
+    // Empty until a number is proposed or copied: a window that could not
+    // propose one shows none, rather than a 0 that is no item's.
+    m_c.lblNummer = valueLabel(this, "lblNummer", QString(), 9120, 6840, 1335, 255);
     m_c.lblNummer->setFont(arial(9.75, true));
 
     // The title and the buttons along the bottom.
@@ -580,6 +386,7 @@ void frmRecord::buildControls()
     connect(m_c.cmdVernieuwen, &QToolButton::clicked, this, &frmRecord::cmdVernieuwen_Click);
     connect(m_c.cmdSluiten, &QToolButton::clicked, this, &frmRecord::cmdSluiten_Click);
     connect(m_c.cmdInvoegenFoto, &QToolButton::clicked, this, &frmRecord::cmdInvoegenFoto_Click);
+    connect(m_c.cmdOpslaanFoto, &QToolButton::clicked, this, &frmRecord::cmdOpslaanFoto_Click);
     connect(m_c.Foto1, &picture::Photo::OnFotoSaving, this, [this](bool succeeded, const QString &) {
         if (!succeeded)
             m_photoNotStored = true;
@@ -628,12 +435,15 @@ QString frmRecord::textOf(QWidget *input)
 
 void frmRecord::setTextOf(QWidget *input, const QString &text)
 {
-    if (auto *price = qobject_cast<PriceBox *>(input))
+    if (auto *price = qobject_cast<PriceBox *>(input)) {
         price->setAmountText(text);
-    else if (auto *box = qobject_cast<QLineEdit *>(input))
+    } else if (auto *box = qobject_cast<QLineEdit *>(input)) {
         box->setText(text);
-    else if (auto *list = qobject_cast<QComboBox *>(input))
+        box->setCursorPosition(0);
+    } else if (auto *list = qobject_cast<QComboBox *>(input)) {
         list->setEditText(text);
+        list->lineEdit()->setCursorPosition(0);
+    }
 }
 
 // --- loading ------------------------------------------------------------------
@@ -685,7 +495,7 @@ bool frmRecord::loadForAdding()
             const std::optional<qint64> counter = shell::LaatsteNummer(categorie());
             if (!counter)
                 return;   // no value: the number stays empty
-            m_c.msdNummer->setText(QString::number(numberAfter(*counter, category.counterIs16Bit)));
+            m_c.msdNummer->setText(QString::number(shell::numberAfter(categorie(), *counter)));
             m_c.lblNummer->setText(m_c.msdNummer->text());
         }))
         return false;
@@ -717,23 +527,21 @@ bool frmRecord::loadForChanging()
 // The add-mode defaults, for the load and for clearing.
 void frmRecord::setDefaults()
 {
-    m_c.txtTitel->clear();
-    m_c.txtAuteur->clear();
-    m_c.txtPrijs->setAmountText(QString());
-    m_c.txtISBN->clear();
-    m_c.cboGenre->setEditText(m_info.genreDefault);
-    m_c.cboTaal->setEditText(m_info.taalDefault);
-    m_c.cboAard->setEditText(m_info.aardDefault);
+    for (QWidget *box : std::initializer_list<QWidget *>{m_c.txtTitel, m_c.txtAuteur, m_c.txtPrijs, m_c.txtISBN})
+        setTextOf(box, QString());
+    setTextOf(m_c.cboGenre, m_info.genreDefault);
+    setTextOf(m_c.cboTaal, m_info.taalDefault);
+    setTextOf(m_c.cboAard, m_info.aardDefault);
     if (m_c.cboCase)
-        m_c.cboCase->setEditText(m_info.caseDefault);
-    m_c.cboAantal->setEditText(QStringLiteral("1"));
-    m_c.cboRek->setEditText(QStringLiteral("1"));
-    m_c.cboWaardering->setEditText(QStringLiteral("5"));
-    m_c.cboJaar->setEditText(QString::number(QDate::currentDate().year()));
-    m_c.cboDoelgroep->setEditText(NoTarget);
-    m_c.cboStatus->setEditText(Aanwezig);
+        setTextOf(m_c.cboCase, m_info.caseDefault);
+    setTextOf(m_c.cboAantal, QStringLiteral("1"));
+    setTextOf(m_c.cboRek, QStringLiteral("1"));
+    setTextOf(m_c.cboWaardering, QStringLiteral("5"));
+    setTextOf(m_c.cboJaar, QString::number(QDate::currentDate().year()));
+    setTextOf(m_c.cboDoelgroep, NoTarget);
+    setTextOf(m_c.cboStatus, Aanwezig);
     if (m_info.inlets == Inlets::Shown)
-        m_c.cboBijlage->setEditText(QStringLiteral("Neen"));
+        setTextOf(m_c.cboBijlage, QStringLiteral("Neen"));
 }
 
 // --- the handlers -------------------------------------------------------------
@@ -749,8 +557,8 @@ void frmRecord::cboStatus_Click()
 
 void frmRecord::cboWaardering_Click()
 {
-    const int stars = starsOfRating(m_c.cboWaardering->currentText());
-    for (int i = 0; i < 5; ++i)
+    const int stars = starsOfChosenRating(m_c.cboWaardering->currentText());
+    for (int i = 0; i < StarCount; ++i)
         m_c.imgSter[i]->setVisible(i < stars);
 }
 
@@ -777,6 +585,11 @@ void frmRecord::cmdInvoegenFoto_Click()
     m_c.Foto1->OpenFotoBestand();
 }
 
+void frmRecord::cmdOpslaanFoto_Click()
+{
+    exportPhoto(*m_c.Foto1, this);
+}
+
 void frmRecord::cmdSluiten_Click()
 {
     closeWindow(QDialog::Rejected);
@@ -790,147 +603,6 @@ void frmRecord::reject()
 void frmRecord::closeWindow(int result)
 {
     QDialog::done(result);
-}
-
-// --- saving -------------------------------------------------------------------
-
-// The save. The title and the author are required; an item number that
-// stands in the table already is refused (to change an item keeps its
-// number); an empty price is 0. The item is written in one transaction, with
-// the chosen photo; then a change closes the window, and an addition asks
-// whether another follows: yes clears the inputs and proposes the next
-// number, no closes the window; either way the category's counter is stored
-// in a transaction of its own. An error is reported, the open transaction
-// rolled back, and the window stays open with its inputs.
-void frmRecord::cmdOpslaan_Click()
-{
-    dao::Connection &verbinding = shell::Verbinding();
-    try {
-        if (!checkRequired())
-            return;
-        if (!m_rsItemOpened)
-            throw closedRecordset();
-        dao::Recordset &rsItem = *m_object.rsItem;
-        const QString nummer = m_c.msdNummer->text();
-        if (nummer.isEmpty()) {
-            ui::MsgBox(m_info.noNumber, ui::Icon::Warning, QString(), this);
-            return;
-        }
-        if (m_object.Toevoegen || nummer != m_object.OudNummer) {
-            if (shell::BestaatReeds(shell::categorieInfo(categorie()).table, QStringLiteral("Nummer"), nummer,
-                                    m_c.msdNummer))
-                return;
-        }
-        if (m_c.txtPrijs->amountText().isEmpty())
-            m_c.txtPrijs->setAmountText(QStringLiteral("0"));
-
-        verbinding.BeginTrans();
-        m_photoNotStored = false;
-        writeItem();
-        rsItem.Update();
-        verbinding.CommitTrans();
-        shell::ZoekRecord(rsItem, rsItem.Fields(0).Name(), true, nummer, 0);
-        if (m_photoNotStored)
-            ui::MsgBox(photoNotStoredMessage(m_c.Foto1->NaamFotoBestand()), ui::Icon::Warning, QString(), this);
-
-        if (!m_object.Toevoegen) {
-            ui::MsgBox(m_info.changed, ui::Icon::Information, QString(), this);
-            closeWindow(QDialog::Accepted);
-            return;
-        }
-        ui::MsgBox(m_info.added, ui::Icon::Information, QString(), this);
-        if (ui::askYesNo(m_info.addAnother, ui::Icon::Question, QString(), ui::Answer::Yes, this) == ui::Answer::Yes) {
-            bool isNumber = false;
-            const qint64 used = nummer.toLongLong(&isNumber);
-            if (!isNumber)
-                throw dao::DaoError(dao::ErrorNumber::TypeMismatch, QStringLiteral("Typen komen niet overeen."));
-            const bool sixteenBit = shell::categorieInfo(categorie()).counterIs16Bit;
-            if (sixteenBit && used >= std::numeric_limits<qint16>::max()) {
-                // The numbering of this category ends with the number just
-                // used: the counter keeps it, and no next number follows.
-                storeCounter();
-                throw overflow();
-            }
-            cmdWissen_Click();
-            m_c.msdNummer->setText(QString::number(numberAfter(used, sixteenBit)));
-            m_c.lblNummer->setText(m_c.msdNummer->text());
-            storeCounter();
-        } else {
-            storeCounter();
-            closeWindow(QDialog::Accepted);
-        }
-    } catch (const dao::DaoError &error) {
-        shell::MeldFout(error);
-        // Nothing of the unfinished row may reach the file later.
-        passOver([&] {
-            if (m_object.rsItem && m_object.rsItem->isEditing())
-                m_object.rsItem->CancelUpdate();
-        });
-        passOver([&] {
-            if (verbinding.inTransaction())
-                verbinding.RollbackTrans();
-        });
-    }
-}
-
-bool frmRecord::checkRequired()
-{
-    for (QLineEdit *box : {m_c.txtTitel, m_c.txtAuteur}) {
-        if (box->text().isEmpty()) {
-            box->setFocus();
-            return false;
-        }
-    }
-    return true;
-}
-
-// Every column of the item from its input, in a new row or over the item's
-// own one; the chosen photo between the entry date and the borrower. When
-// the photo could not be stored, the row is written again without it, so
-// that no piece of a photo is ever stored: the item keeps the photo it had.
-void frmRecord::writeItem()
-{
-    dao::Recordset &rsItem = *m_object.rsItem;
-    const int lastColumn = shell::categorieInfo(categorie()).lastColumn;
-    const auto writeColumns = [&](bool withPhoto) {
-        if (m_object.Toevoegen)
-            rsItem.AddNew();
-        for (int column = 0; column <= 12; ++column) {
-            if (column == 8) {
-                const std::optional<dao::Currency> price = dao::Currency::parse(m_c.txtPrijs->amountText());
-                if (!price)
-                    throw dao::DaoError(dao::ErrorNumber::TypeMismatch,
-                                        QStringLiteral("Typen komen niet overeen: de prijs is geen bedrag."));
-                rsItem.Fields(8).setValue(QVariant::fromValue(*price));
-            } else {
-                rsItem.Fields(column).setValue(textOf(inputOf(column)));
-            }
-        }
-        if (withPhoto)
-            m_c.Foto1->FotoOpslaan(rsItem.Fields(QStringLiteral("Foto")));
-        for (int column = 14; column <= lastColumn; ++column)
-            rsItem.Fields(column).setValue(textOf(inputOf(column)));
-    };
-    writeColumns(true);
-    if (m_photoNotStored) {
-        rsItem.CancelUpdate();
-        writeColumns(false);
-    }
-}
-
-// The category's counter in the settings row: the number in the number box,
-// in a transaction of its own.
-void frmRecord::storeCounter()
-{
-    dao::Connection &verbinding = shell::Verbinding();
-    dao::Recordset settings;
-    settings.setCursorLocation(dao::CursorLocation::Server);
-    settings.Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1), verbinding,
-                  dao::CursorType::Static, dao::LockType::Optimistic);
-    verbinding.BeginTrans();
-    settings.Fields(shell::categorieInfo(categorie()).counterPosition).setValue(m_c.msdNummer->text());
-    settings.Update();
-    verbinding.CommitTrans();
 }
 
 } // namespace edit

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PriceBox.h"
+#include "Stars.h"
+
 #include "shell/Categorie.h"
 
 #include <QDialog>
@@ -21,36 +24,6 @@ namespace edit {
 
 struct RecordWindow;
 struct RecordWindowInfo;
-
-// The masked price box. It holds the amount as typed or as set by code
-// (amountText); while it has no focus it shows a readable amount with two
-// decimals and digit grouping, a negative one in brackets, in the locale's
-// way of writing numbers ("1.234,50", "(2,50)" under nl_BE). A text that is
-// no amount shows as it stands.
-class PriceBox : public QLineEdit
-{
-    Q_OBJECT
-
-public:
-    explicit PriceBox(QWidget *parent = nullptr);
-
-    QString amountText() const { return m_amount; }
-    void setAmountText(const QString &text);
-
-    // "#,##0.00;(#,##0.00)" in the locale's separators; a text that is no
-    // amount as it stands.
-    static QString displayed(const QString &amount);
-
-protected:
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
-private:
-    void display(const QString &text);
-
-    QString m_amount;
-    bool m_showing = false;
-};
 
 // The record window of one category, in which an item is added or changed.
 // One design for the eight categories, configured from the category's row
@@ -103,7 +76,7 @@ public:
         QLabel *lblAard;
         QLabel *lblPrijs;
         QLabel *txtBijlage;   // the caption of cboBijlage
-        std::array<QLabel *, 5> imgSter;
+        std::array<QLabel *, StarCount> imgSter;
 
         QToolButton *cmdOpslaan;
         QToolButton *cmdWissen;
@@ -125,8 +98,9 @@ public:
     // The input of an item column (0 to 18 but 13, the photo), or null when
     // the category has no such column.
     QWidget *inputOf(int column) const;
-    // The text of an input as the save writes it, and setting it from code
-    // (which runs none of the input's handlers).
+    // The text of an input as the save writes it, and setting it from code,
+    // which runs none of the input's handlers and shows the text from its
+    // first character, however wide.
     static QString textOf(QWidget *input);
     static void setTextOf(QWidget *input, const QString &text);
 
@@ -154,6 +128,8 @@ public slots:
     void cmdVernieuwen_Click();
     void cmdAanpassen_Click();
     void cmdInvoegenFoto_Click();
+    // Writes the shown photo to a picture file the user names.
+    void cmdOpslaanFoto_Click();
     // Stores the item (see frmRecord.cpp); after a change, and after an
     // addition that is not followed by another, the window closes.
     void cmdOpslaan_Click();

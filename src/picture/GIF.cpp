@@ -2,11 +2,11 @@
 
 #include "GifColours.h"
 #include "GifLzw.h"
+#include "PictureFiles.h"
 
 #include "platform/dao/DaoError.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QSaveFile>
 
 namespace picture {
@@ -30,12 +30,6 @@ public:
 private:
     bool &m_busy;
 };
-
-dao::DaoError fileError(const QString &fileName, const QString &reason)
-{
-    return dao::DaoError(GifError::FileAccess, QStringLiteral("Fout in pad/bestandstoegang : %1 (%2)")
-                                                   .arg(QDir::toNativeSeparators(fileName), reason));
-}
 
 void appendWord(QByteArray &bytes, int value)
 {
@@ -133,10 +127,10 @@ bool GIF::SaveGIF(const QImage &picture, const QString &fileName, bool useTrans,
     // temporary file goes when this returns without a commit.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw fileError(fileName, file.errorString());
+        throw fileAccessError(fileName, file.errorString());
     const QByteArray header = headerBlocks(width, height, rows.colours(), useTrans, transIndex);
     if (file.write(header) != header.size())
-        throw fileError(fileName, file.errorString());
+        throw fileAccessError(fileName, file.errorString());
 
     gif::CodeWriter writer(file);
     gif::RowCoder coder(writer);
@@ -151,9 +145,9 @@ bool GIF::SaveGIF(const QImage &picture, const QString &fileName, bool useTrans,
 
     // The block terminator and the trailer.
     if (!writer.finish() || file.write("\x00\x3B", 2) != 2)
-        throw fileError(fileName, file.errorString());
+        throw fileAccessError(fileName, file.errorString());
     if (!file.commit())
-        throw fileError(fileName, file.errorString());
+        throw fileAccessError(fileName, file.errorString());
     return true;
 }
 

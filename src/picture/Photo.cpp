@@ -38,21 +38,26 @@ const QString &tooLargeDescription()
 }
 
 // The picture loader: the format is recognised from the bytes, whatever the
-// file's name. An empty path is the empty picture.
-bool loadPicture(const QString &path, QImage *image, QString *error)
+// file's name, and given with the picture. An empty path is the empty
+// picture.
+bool loadPicture(const QString &path, QImage *image, QByteArray *format, QString *error)
 {
     if (path.isEmpty()) {
         *image = QImage();
+        format->clear();
         return true;
     }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    // Asked before the read: the reader forgets it once it has read.
+    const QByteArray recognised = reader.format();
     QImage loaded = reader.read();
     if (loaded.isNull()) {
         *error = reader.errorString();
         return false;
     }
     *image = std::move(loaded);
+    *format = recognised;
     return true;
 }
 
@@ -138,6 +143,7 @@ public:
     }
 
     QImage image;
+    QByteArray format;   // as the loader recognised it; empty when set from code
     bool stretch = Photo::DefaultStretch;
     int borderStyle = Photo::DefaultBorderStyle;
 
@@ -175,7 +181,7 @@ Photo::~Photo() = default;
 
 void Photo::Reset()
 {
-    showImage(QImage());
+    showImage(QImage(), QByteArray());
 }
 
 void Photo::Refresh()
@@ -183,9 +189,10 @@ void Photo::Refresh()
     if (m_naamFotoBestand.isEmpty())
         return;
     QImage image;
+    QByteArray format;
     QString error;
-    if (loadPicture(m_naamFotoBestand, &image, &error))
-        showImage(image);
+    if (loadPicture(m_naamFotoBestand, &image, &format, &error))
+        showImage(image, format);
 }
 
 QString Photo::OpenFotoBestand()
@@ -199,9 +206,10 @@ QString Photo::OpenFotoBestand()
     // An empty path (cancelled) loads the empty picture. A file that is no
     // picture keeps what was shown, but stays the chosen file.
     QImage image;
+    QByteArray format;
     QString error;
-    if (loadPicture(m_naamFotoBestand, &image, &error))
-        showImage(image);
+    if (loadPicture(m_naamFotoBestand, &image, &format, &error))
+        showImage(image, format);
     else
         ui::MsgBox(error, ui::Icon::None, ui::programTitle(), window());
     return m_naamFotoBestand;
@@ -236,8 +244,9 @@ QString Photo::LadenFotoBestand(dao::Field Veldnaam)
     const QString path = QFileInfo(temporaryPictureFile()).absoluteFilePath();
     QString error;
     QImage image;
-    if (copyToTemporaryFile(Veldnaam, path, &error) && loadPicture(path, &image, &error)) {
-        showImage(image);
+    QByteArray format;
+    if (copyToTemporaryFile(Veldnaam, path, &error) && loadPicture(path, &image, &format, &error)) {
+        showImage(image, format);
         emit OnFotoLoading(true, QString());
         return path;
     }
@@ -302,9 +311,14 @@ QImage Photo::Picture() const
     return m_foto->image;
 }
 
+QByteArray Photo::PictureFormat() const
+{
+    return m_foto->format;
+}
+
 void Photo::setPicture(const QImage &image)
 {
-    showImage(image);
+    showImage(image, QByteArray());
     emit propertyChanged(QStringLiteral("Picture"));
 }
 
@@ -327,6 +341,7 @@ void Photo::readProperties(const PropertyReader &readProperty)
     // The default follows the desktop's button face, also when it changes later.
     m_backColor = backColor == defaultBackColor() ? QColor() : backColor;
     m_foto->image = readProperty(QStringLiteral("Picture"), QImage()).value<QImage>();
+    m_foto->format.clear();
     m_foto->update();
     update();
 }
@@ -393,9 +408,10 @@ void Photo::placeFoto()
     m_foto->setGeometry(margin, margin, qMax(0, width() - margin), qMax(0, height() - margin));
 }
 
-void Photo::showImage(const QImage &image)
+void Photo::showImage(const QImage &image, const QByteArray &format)
 {
     m_foto->image = image;
+    m_foto->format = format;
     m_foto->update();
 }
 

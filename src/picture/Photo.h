@@ -74,6 +74,10 @@ public:
     // The shown picture; a null QImage is no picture.
     QImage Picture() const;
     void setPicture(const QImage &image);
+    // The format the loader recognised in the shown picture's bytes ("bmp",
+    // "ico", "gif", "jpeg", ...); empty when none is shown or it was set
+    // from code.
+    QByteArray PictureFormat() const;
 
     // The control's own window.
     WId hWnd() const;
@@ -109,7 +113,7 @@ protected:
 
 private:
     void placeFoto();
-    void showImage(const QImage &image);
+    void showImage(const QImage &image, const QByteArray &format);
 
     FotoPicture *m_foto;
     QString m_naamFotoBestand;

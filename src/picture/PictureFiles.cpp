@@ -1,6 +1,10 @@
 #include "PictureFiles.h"
 
+#include "GIF.h"
+
 #include "platform/ui/ProgramFolder.h"
+
+#include <QDir>
 
 namespace picture {
 
@@ -12,6 +16,12 @@ QString temporaryPictureFile()
 QString pictureFolder()
 {
     return ui::programFolder() + QLatin1String("/Beeld/");
+}
+
+dao::DaoError fileAccessError(const QString &fileName, const QString &reason)
+{
+    return dao::DaoError(GifError::FileAccess, QStringLiteral("Fout in pad/bestandstoegang : %1 (%2)")
+                                                   .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 } // namespace picture

@@ -14,6 +14,20 @@ bool &published()
     static bool value = false;
     return value;
 }
+
+dao::DaoError overflow()
+{
+    return dao::DaoError(dao::ErrorNumber::Overflow, QStringLiteral("Overloop."));
+}
+
+// A number as the category's counter holds it; one the counter cannot hold
+// raises the overflow error.
+qint64 counterValue(const CategorieInfo &info, qint64 number)
+{
+    if (info.counterIs16Bit && (number > std::numeric_limits<qint16>::max() || number < std::numeric_limits<qint16>::min()))
+        throw overflow();
+    return number;
+}
 } // namespace
 
 std::optional<qint64> LaatsteNummer(Categorie categorie)
@@ -28,10 +42,14 @@ std::optional<qint64> LaatsteNummer(Categorie categorie)
     const QVariant value = settings.Fields(info.counterPosition).Value();
     if (!value.isValid())
         return std::nullopt;
-    const qint64 counter = value.toLongLong();
-    if (info.counterIs16Bit && (counter > std::numeric_limits<qint16>::max() || counter < std::numeric_limits<qint16>::min()))
-        throw dao::DaoError(dao::ErrorNumber::Overflow, QStringLiteral("Overloop."));
-    return counter;
+    return counterValue(info, value.toLongLong());
+}
+
+qint64 numberAfter(Categorie categorie, qint64 number)
+{
+    if (number == std::numeric_limits<qint64>::max())
+        throw overflow();
+    return counterValue(categorieInfo(categorie), number + 1);
 }
 
 void publishCounters(bool value)

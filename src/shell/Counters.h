@@ -17,6 +17,11 @@ namespace shell {
 // raises the overflow error.
 std::optional<qint64> LaatsteNummer(Categorie categorie);
 
+// The item number that follows a number in a category. The Strips counter
+// is a 16-bit number, so that the Strips numbering ends at 32767: the
+// number after it raises the overflow error (6).
+qint64 numberAfter(Categorie categorie, qint64 number);
+
 void publishCounters(bool published);
 bool countersPublished();
 

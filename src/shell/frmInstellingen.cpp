@@ -6,6 +6,7 @@
 #include "TabStrip.h"
 #include "modBrosvelde.h"
 #include "picture/Photo.h"
+#include "picture/PictureExport.h"
 #include "picture/PictureFiles.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/DaoError.h"
@@ -16,12 +17,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScopeGuard>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -48,19 +46,6 @@ QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int wid
                                     {.text = ui::colours::darkBlue, .background = ui::colours::lightYellow});
     box->setMaxLength(32767);
     return box;
-}
-
-// A JPEG has no transparency: transparent parts of a logo become white
-// rather than black.
-QImage opaque(const QImage &image)
-{
-    if (!image.hasAlphaChannel())
-        return image;
-    QImage result(image.size(), QImage::Format_RGB32);
-    result.fill(Qt::white);
-    QPainter painter(&result);
-    painter.drawImage(0, 0, image);
-    return result;
 }
 
 } // namespace
@@ -288,16 +273,12 @@ bool frmInstellingen::exportLogo() const
     const QImage shown = m_foto2->Picture();
     if (shown.isNull())
         return false;
-    QSaveFile file(picture::pictureFolder() + QStringLiteral("logo.jpg"));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "jpeg");
-    writer.setQuality(90);
-    if (!writer.write(opaque(shown))) {
-        file.cancelWriting();
+    try {
+        picture::exportPicture(shown, m_foto2->PictureFormat(), picture::pictureFolder() + QStringLiteral("logo.jpg"));
+        return true;
+    } catch (const dao::DaoError &) {
         return false;
     }
-    return file.commit();
 }
 
 void frmInstellingen::cmdSluiten_Click()

@@ -9,7 +9,9 @@
 #include "platform/dao/Criterion.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -46,6 +48,8 @@ private slots:
     void change_itemNotInTheTableIsReported();
     void layout_followsTheCategory_data() { recordtest::addCategoryRows(); }
     void layout_followsTheCategory();
+    void typingLimit_pasteKeepsWhatFits_data();
+    void typingLimit_pasteKeepsWhatFits();
 
     void fill_copiesTheItem_data() { recordtest::addCategoryRows(); }
     void fill_copiesTheItem();
@@ -57,9 +61,13 @@ private slots:
 
     void rating_onlyAChoiceShowsStars();
     void status_onlyAChoiceShowsTheBorrower();
+    void displays_runOnlyOnAChoiceInAShownWindow_data();
+    void displays_runOnlyOnAChoiceInAShownWindow();
     void clear_restoresTheDefaultsAndKeepsTheRest_data() { recordtest::addCategoryRows(); }
     void clear_restoresTheDefaultsAndKeepsTheRest();
     void refresh_rereadsTheListsThenClears();
+    void values_showFromTheirFirstCharacter_data();
+    void values_showFromTheirFirstCharacter();
     void priceBox_showsTheAmount_data();
     void priceBox_showsTheAmount();
     void close_byEscapeOrButton_data();
@@ -71,6 +79,9 @@ private slots:
     void openItem_lockDoesNotOutliveItsOpening();
 
 private:
+    // Shows the window as the opener does and waits until it can take the
+    // keyboard.
+    static void showAndActivate(frmRecord &window);
     // Opens the window through the list windows' way in and runs check on
     // it while it shows modally, then closes it. False when none showed.
     bool whileShown(Categorie categorie, bool toevoegen, dao::Recordset &list,
@@ -98,6 +109,14 @@ bool TestFrmRecord::whileShown(Categorie categorie, bool toevoegen, dao::Records
     return shown;
 }
 
+void TestFrmRecord::showAndActivate(frmRecord &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
 std::unique_ptr<dao::Recordset> TestFrmRecord::openList(Categorie categorie)
 {
     auto list = std::make_unique<dao::Recordset>();
@@ -118,7 +137,7 @@ void TestFrmRecord::add_proposesTheNumberAndSetsTheDefaults()
     const frmRecord::Controls &c = window.controls();
 
     QVERIFY(m_f.desktop().messages().isEmpty());
-    QCOMPARE(window.objectName(), QString(info.window));
+    QCOMPARE(window.objectName(), QString(shell::categorieInfo(categorie).recordWindow));
     QCOMPARE(window.pos(), QPoint(0, ui::twipsToPixels(1200)));
     QVERIFY(window.hasItemRecordset());
     QCOMPARE(c.lblTitel->text(), QStringLiteral("TOEVOEGEN"));
@@ -192,7 +211,7 @@ void TestFrmRecord::add_atTheEndOfTheNumbering()
     QCOMPARE(m_f.desktop().messages().size(), 1);
     QVERIFY(m_f.desktop().messages().first().text.startsWith(QStringLiteral("Fout nummer : 6\n")));
     QCOMPARE(m_f.desktop().messages().first().title, QStringLiteral("Er is een fout opgetreden."));
-    QCOMPARE(window.controls().lblNummer->text(), QStringLiteral("0"));
+    QCOMPARE(window.controls().lblNummer->text(), QString());
     QCOMPARE(window.controls().cboStatus->currentText(), QString());
     QCOMPARE(window.controls().txtDatum->text(), QString());
 }
@@ -206,6 +225,7 @@ void TestFrmRecord::add_missingSettingsRowIsReported()
     QCOMPARE(m_f.desktop().messages().size(), 1);
     QVERIFY(m_f.desktop().messages().first().text.startsWith(QStringLiteral("Fout nummer : 3021\n")));
     QCOMPARE(window.controls().msdNummer->text(), QString());
+    QCOMPARE(window.controls().lblNummer->text(), QString());
     QCOMPARE(window.controls().cboStatus->currentText(), QString());
 }
 
@@ -218,7 +238,7 @@ void TestFrmRecord::add_counterNotReadLeavesTheNumberEmpty()
 
     QVERIFY(m_f.desktop().messages().isEmpty());
     QCOMPARE(window.controls().msdNummer->text(), QString());
-    QCOMPARE(window.controls().lblNummer->text(), QStringLiteral("0"));
+    QCOMPARE(window.controls().lblNummer->text(), QString());
     // The load goes on past the number.
     QCOMPARE(window.controls().cboAard->currentText(), QStringLiteral("Origineel"));
     QCOMPARE(window.controls().txtDatum->text(), dao::dateText(QDate::currentDate()));
@@ -240,6 +260,7 @@ void TestFrmRecord::load_missingListFileEndsTheLoad()
     QCOMPARE(c.cboJaar->count(), 0);
     QCOMPARE(starsShown(window), 5);
     QCOMPARE(c.lblTitel->text(), QString());
+    QCOMPARE(c.lblNummer->text(), QString());
     QVERIFY(!window.hasItemRecordset());
 }
 
@@ -322,6 +343,55 @@ void TestFrmRecord::layout_followsTheCategory()
 
     QCOMPARE(window.findChild<QToolButton *>(QStringLiteral("cmdAanpassen"))->toolTip(),
              QStringLiteral("AANPASSEN VAN  LIJSTEN"));
+}
+
+void TestFrmRecord::typingLimit_pasteKeepsWhatFits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");   // set by the program, as a load does
+    QTest::addColumn<int>("start");        // the cursor, or the start of the selection
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    const QString digits = QStringLiteral("0123456789").repeated(6);
+    const QString a45(45, QLatin1Char('a'));
+    const QString nines(30, QLatin1Char('9'));
+    QTest::newRow("into an empty box") << "txtTitel" << "" << 0 << 0 << digits << digits.left(50);
+    QTest::newRow("at the end") << "txtTitel" << a45 << 45 << 0 << "bcdefghij" << a45 + "bcdef";
+    QTest::newRow("in the middle") << "txtTitel" << a45 << 10 << 0 << "XYZWVUT"
+                                   << QString(10, QLatin1Char('a')) + "XYZWV" + QString(35, QLatin1Char('a'));
+    QTest::newRow("over a selection") << "txtTitel" << QString(50, QLatin1Char('a')) << 10 << 10 << digits.left(20)
+                                      << QString(10, QLatin1Char('a')) + digits.left(10) + QString(30, QLatin1Char('a'));
+    QTest::newRow("that fits") << "txtISBN" << "123" << 3 << 0 << "4567" << "1234567";
+    QTest::newRow("into a full box") << "txtISBN" << QString(15, QLatin1Char('1')) << 15 << 0 << "22"
+                                     << QString(15, QLatin1Char('1'));
+    QTest::newRow("a stored longer value") << "txtISBN" << nines << 30 << 0 << "x" << nines;
+    QTest::newRow("a stored longer value, partly replaced")
+        << "txtISBN" << nines << 0 << 10 << "ABCDEFGHIJKL" << "ABCDEFGHIJ" + nines.left(20);
+}
+
+void TestFrmRecord::typingLimit_pasteKeepsWhatFits()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, selected);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    frmRecord &window = m_f.loadWindow(Categorie::CD, true);
+    auto *input = window.findChild<QLineEdit *>(box);
+    QVERIFY(input);
+
+    frmRecord::setTextOf(input, before);
+    QCOMPARE(input->text(), before);   // whole, however long
+    input->setFocus();
+    input->setSelection(start, selected);
+    if (selected == 0)
+        input->setCursorPosition(start);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(input->text(), after);
 }
 
 // --- the opener's copy of the item ------------------------------------------
@@ -529,6 +599,115 @@ void TestFrmRecord::status_onlyAChoiceShowsTheBorrower()
     QVERIFY(shows(c.txtUitgeleend));
 }
 
+// What the user does to a drop-down of a shown window, through the events
+// Qt gets from the desktop: the entry is typed into the box first, or
+// chosen in its opened list.
+void TestFrmRecord::displays_runOnlyOnAChoiceInAShownWindow_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("lentItem");   // a lent item's window, the borrower shown
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("runs");
+    const QString rating = QStringLiteral("cboWaardering");
+    const QString status = QStringLiteral("cboStatus");
+    QTest::newRow("rating typed, Tab") << rating << false << "2" << "Tab" << false;
+    QTest::newRow("rating typed, a click on the title") << rating << false << "3" << "click elsewhere" << false;
+    QTest::newRow("rating typed, Return") << rating << false << "2" << "Return" << false;
+    QTest::newRow("rating's list opened by its arrow, Escape") << rating << false << "5" << "arrow, Escape" << false;
+    QTest::newRow("rating's list opened by F4, Escape") << rating << false << "4" << "F4, Escape" << false;
+    QTest::newRow("rating clicked in the list") << rating << false << "3" << "click in the list" << true;
+    QTest::newRow("rating by Return in the list") << rating << false << "4" << "Return in the list" << true;
+    QTest::newRow("rating by the Down key") << rating << false << "1" << "Down" << true;
+    QTest::newRow("status typed, Tab") << status << false << "Vermist" << "Tab" << false;
+    QTest::newRow("status's list opened, Escape") << status << false << "Vermist" << "arrow, Escape" << false;
+    QTest::newRow("status clicked in the list") << status << false << "Uitgeleend" << "click in the list" << true;
+    QTest::newRow("lent item, Aanwezig typed, Tab") << status << true << "Aanwezig" << "Tab" << false;
+    QTest::newRow("lent item, Aanwezig typed, list opened") << status << true << "Aanwezig" << "arrow, Escape" << false;
+    QTest::newRow("lent item, Aanwezig chosen in the list") << status << true << "Aanwezig" << "Return in the list" << true;
+}
+
+void TestFrmRecord::displays_runOnlyOnAChoiceInAShownWindow()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, lentItem);
+    QFETCH(QString, entry);
+    QFETCH(QString, action);
+    QFETCH(bool, runs);
+    Row lent = Fixture::fullItem(Categorie::CD, QStringLiteral("6"));
+    lent.insert(QStringLiteral("Status"), QStringLiteral("Uitgeleend"));
+    lent.insert(QStringLiteral("Ontlener"), QStringLiteral("Mieke"));
+    lent.insert(QStringLiteral("Waardering"), QStringLiteral(""));
+    m_f.addItem(Categorie::CD, lent);
+    frmRecord &window = lentItem ? m_f.loadFilled(Categorie::CD, QStringLiteral("6")) : m_f.loadWindow(Categorie::CD, true);
+    const frmRecord::Controls &c = window.controls();
+    showAndActivate(window);
+    auto *box = window.findChild<QComboBox *>(list);
+    QVERIFY(box);
+    QCOMPARE(starsShown(window), 0);
+    QCOMPARE(c.txtUitgeleend->isVisible(), lentItem);
+
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    const bool inTheList = action.endsWith(QLatin1String("in the list"));
+    if (!inTheList && action != QLatin1String("Down") && box->currentText() != entry) {
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, entry);
+        QCOMPARE(box->currentText(), entry);
+    }
+    const auto openList = [&] {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        QTRY_VERIFY(box->view()->isVisible());
+    };
+    if (action == QLatin1String("Tab")) {
+        QTest::keyClick(box, Qt::Key_Tab);
+    } else if (action == QLatin1String("click elsewhere")) {
+        QTest::mouseClick(c.txtTitel, Qt::LeftButton);
+        QTRY_VERIFY(c.txtTitel->hasFocus());
+    } else if (action == QLatin1String("Return")) {
+        QTest::keyClick(box, Qt::Key_Return);
+    } else if (action == QLatin1String("arrow, Escape") || action == QLatin1String("F4, Escape")) {
+        if (action.startsWith(QLatin1String("F4"))) {
+            QTest::keyClick(box, Qt::Key_F4);
+            QTRY_VERIFY(box->view()->isVisible());
+        } else {
+            openList();
+        }
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QVERIFY(window.isVisible());
+    } else if (inTheList) {
+        openList();
+        const QModelIndex index = box->model()->index(box->findText(entry), 0);
+        QVERIFY(index.isValid());
+        if (action.startsWith(QLatin1String("click"))) {
+            // The opened list takes no release until a double click's time
+            // has passed.
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            QTest::mouseClick(box->view()->viewport(), Qt::LeftButton, {}, box->view()->visualRect(index).center());
+        } else {
+            box->view()->setCurrentIndex(index);
+            QTest::keyClick(box->view(), Qt::Key_Return);
+        }
+        QTRY_VERIFY(!box->view()->isVisible());
+    } else if (action == QLatin1String("Down")) {
+        QTest::keyClick(box, Qt::Key_Down);
+    } else {
+        QFAIL("no such action");
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(box->currentText(), entry);
+
+    if (list == QLatin1String("cboWaardering")) {
+        QCOMPARE(starsShown(window), runs ? entry.toInt() : 0);
+    } else if (!lentItem) {
+        QCOMPARE(c.txtUitgeleend->isVisible(), runs && entry != QLatin1String("Aanwezig"));
+    } else {
+        QCOMPARE(c.txtUitgeleend->isVisible(), !runs);
+        QCOMPARE(c.txtUitgeleend->text(), runs ? QString() : QStringLiteral("Mieke"));
+    }
+}
+
 void TestFrmRecord::clear_restoresTheDefaultsAndKeepsTheRest()
 {
     QFETCH(Categorie, categorie);
@@ -601,6 +780,66 @@ void TestFrmRecord::refresh_rereadsTheListsThenClears()
     c.cmdAanpassen->click();
     QCOMPARE(m_f.desktop().messages().last().title, QStringLiteral("EVEN  OPLETTEN !"));
     QVERIFY(m_f.desktop().fileRequests().isEmpty());
+}
+
+// A value wider than its box, set by the program or chosen from a list,
+// shows its start: the character at the box's left edge is its first.
+void TestFrmRecord::values_showFromTheirFirstCharacter_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("how");   // copied from the item's column, or chosen in the shown window
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown");
+    const QString genre = QStringLiteral("4 - Sciencefiction / Fantasy");
+    const QString target = QStringLiteral("Jongvolwassenen");
+    QTest::newRow("genre copied") << "cboGenre" << "copied" << "Genre" << QVariant(genre) << genre;
+    QTest::newRow("target group copied") << "cboDoelgroep" << "copied" << "Doelgroep" << QVariant(target) << target;
+    QTest::newRow("price copied") << "txtPrijs" << "copied" << "Prijs"
+                                  << QVariant::fromValue(dao::Currency::fromUnits(12345670000)) << "1.234.567,00";
+    QTest::newRow("playing time copied") << "txtISBN" << "copied" << "ISBN" << QVariant("95 minuten (2 delen)")
+                                         << "95 minuten (2 delen)";
+    QTest::newRow("genre chosen in the list") << "cboGenre" << "in the list" << "" << QVariant() << genre;
+    QTest::newRow("target group by the Down key") << "cboDoelgroep" << "Down" << "" << QVariant() << target;
+}
+
+void TestFrmRecord::values_showFromTheirFirstCharacter()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, how);
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    m_f.writeFile(QStringLiteral("Data/GenreDVD.txt"), "Actie\r\n4 - Sciencefiction / Fantasy\r\n");
+    m_f.writeFile(QStringLiteral("Data/Doelgroep.txt"), "Jongvolwassenen\r\nKinderen\r\n");
+    const bool copied = how == QLatin1String("copied");
+    if (copied) {
+        Row item = Fixture::fullItem(Categorie::DVD, QStringLiteral("5"));
+        item.insert(column, value);
+        m_f.addItem(Categorie::DVD, item);
+    }
+    frmRecord &window = copied ? m_f.loadFilled(Categorie::DVD, QStringLiteral("5")) : m_f.loadWindow(Categorie::DVD, true);
+    showAndActivate(window);
+    QWidget *widget = window.findChild<QWidget *>(input);
+    auto *list = qobject_cast<QComboBox *>(widget);
+    QLineEdit *box = list ? list->lineEdit() : qobject_cast<QLineEdit *>(widget);
+    QVERIFY(box);
+
+    if (how == QLatin1String("in the list")) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F4);
+        QTRY_VERIFY(list->view()->isVisible());
+        list->view()->setCurrentIndex(list->model()->index(list->findText(shown), 0));
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QTRY_VERIFY(!list->view()->isVisible());
+    } else if (how == QLatin1String("Down")) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    QCOMPARE(box->text(), shown);
+    QVERIFY2(box->fontMetrics().horizontalAdvance(shown) > box->width(), "the value fits its box");
+    box->repaint();   // where a box scrolls its text to follows its painting
+    QCOMPARE(box->cursorPositionAt(QPoint(0, box->height() / 2)), 0);
 }
 
 void TestFrmRecord::priceBox_showsTheAmount_data()

@@ -22,6 +22,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 using shell::Categorie;
 using testsupport::ScriptedDesktop;
 using testsupport::TestFolder;
@@ -114,6 +116,7 @@ private slots:
     void readsLines();
     void readErrors_data();
     void readErrors();
+    void readsUpToTheLimit();
 
     void fillsOneDropDown_data();
     void fillsOneDropDown();
@@ -187,21 +190,40 @@ void tst_LijstBestand::readsLines()
 void tst_LijstBestand::readErrors_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("made");   // what stands under that name
     QTest::addColumn<int>("number");
 
-    QTest::newRow("missing file") << "Bestaatniet.txt" << edit::ListFileError::FileNotFound;
-    QTest::newRow("missing folder") << "Weg/Taal.txt" << edit::ListFileError::FileNotFound;
-    QTest::newRow("a folder") << "Map.txt" << edit::ListFileError::FileAccess;
+    QTest::newRow("missing file") << "Bestaatniet.txt" << "" << edit::ListFileError::FileNotFound;
+    QTest::newRow("missing folder") << "Weg/Taal.txt" << "" << edit::ListFileError::FileNotFound;
+    QTest::newRow("a link to nothing") << "Taal.txt" << "link to nothing" << edit::ListFileError::FileNotFound;
+    QTest::newRow("a folder") << "Taal.txt" << "folder" << edit::ListFileError::FileAccess;
+    QTest::newRow("a named pipe") << "Taal.txt" << "pipe" << edit::ListFileError::FileAccess;
+    QTest::newRow("a link to a device") << "Taal.txt" << "link to /dev/zero" << edit::ListFileError::FileAccess;
+    QTest::newRow("too large") << "Taal.txt" << "one byte too large" << edit::ListFileError::FileAccess;
 }
 
 void tst_LijstBestand::readErrors()
 {
     QFETCH(QString, name);
+    QFETCH(QString, made);
     QFETCH(int, number);
     TestFolder folder;
     QVERIFY2(folder.isValid(), qPrintable(folder.error()));
-    QVERIFY(QDir(folder.path() + "/Data").mkdir("Map.txt"));
     const QString path = dataFile(folder, name);
+    if (!made.isEmpty())
+        QVERIFY(QFile::remove(path));
+    if (made == QLatin1String("link to nothing")) {
+        QVERIFY(QFile::link(folder.path() + QStringLiteral("/nergens.txt"), path));
+    } else if (made == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (made == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (made == QLatin1String("link to /dev/zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (made == QLatin1String("one byte too large")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(edit::MaxListFileSize + 1));
+    }
 
     try {
         edit::readListFile(path);
@@ -212,6 +234,23 @@ void tst_LijstBestand::readErrors()
         if (number == edit::ListFileError::FileNotFound)
             QVERIFY(error.Description().startsWith("Bestand niet gevonden"));
     }
+}
+
+void tst_LijstBestand::readsUpToTheLimit()
+{
+    TestFolder folder;
+    QVERIFY2(folder.isValid(), qPrintable(folder.error()));
+    const QString path = dataFile(folder, QStringLiteral("Taal.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(edit::MaxListFileSize - 2));
+    QVERIFY(file.seek(edit::MaxListFileSize - 2) && file.write("\r\n") == 2);
+    file.close();
+
+    testsupport::guarded([&] {
+        const QStringList lines = edit::readListFile(path);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().size(), edit::MaxListFileSize - 2);
+    });
 }
 
 void tst_LijstBestand::fillsOneDropDown_data()

@@ -7,11 +7,17 @@
 
 #include "picture/Photo.h"
 #include "platform/dao/Criterion.h"
+#include "shell/ProgramFolder.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QToolButton>
+
+#include <csignal>
+#include <unistd.h>
 
 using edit::frmRecord;
 using recordtest::Categorie;
@@ -41,6 +47,8 @@ private slots:
     void add_afterAFailedLoadStoresNothing();
     void add_counterStepFailureKeepsTheItem();
     void add_stripsNumberingEnds();
+    void add_endedBeforeTheCounterStep_data();
+    void add_endedBeforeTheCounterStep();
 
     void change_rewritesTheRowAndKeepsTheRest_data() { recordtest::addCategoryRows(); }
     void change_rewritesTheRowAndKeepsTheRest();
@@ -418,6 +426,89 @@ void TestOpslaan::add_stripsNumberingEnds()
     QCOMPARE(next.controls().msdNummer->text(), QString());
 }
 
+// The program ends (killed, or the power fails) after the item's commit,
+// while a message box waits for the user, so that the counter step never
+// runs. A child process adds the item and is killed at that box.
+void TestOpslaan::add_endedBeforeTheCounterStep_data()
+{
+    QTest::addColumn<Categorie>("categorie");
+    QTest::addColumn<QString>("killedAt");
+    QTest::newRow("CD, at the confirmation") << Categorie::CD << "confirmation";
+    QTest::newRow("Strips, at the question") << Categorie::Strips << "question";
+}
+
+void TestOpslaan::add_endedBeforeTheCounterStep()
+{
+    QFETCH(Categorie, categorie);
+    QFETCH(QString, killedAt);
+    m_f.setCounter(categorie, 40);
+    shell::Verbinding().Close();
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("BROSVELDE_TEST_CHILD_FOLDER"), m_f.folder());
+    environment.insert(QStringLiteral("BROSVELDE_TEST_CHILD_CATEGORY"), QString::number(int(categorie)));
+    environment.insert(QStringLiteral("BROSVELDE_TEST_CHILD_KILLED_AT"), killedAt);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QList<QVariantList> rows = m_f.items(categorie);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().at(0).toString(), QStringLiteral("41"));
+    // The item's own transaction counted the number.
+    QCOMPARE(m_f.counter(categorie).toLongLong(), 41);
+
+    // Started again, the add window proposes the next number and saves it.
+    shell::Verbinding().Open(m_f.catalogue());
+    frmRecord &window = m_f.loadWindow(categorie, true);
+    QCOMPARE(window.controls().msdNummer->text(), QStringLiteral("42"));
+    window.controls().txtTitel->setText(QStringLiteral("Na de stroompanne"));
+    window.controls().txtAuteur->setText(QStringLiteral("Iemand"));
+    save(window, ui::Answer::No);
+
+    QVERIFY(errorNumbers().isEmpty());
+    QCOMPARE(m_f.desktop().messages().first().text, QString(edit::recordWindowInfo(categorie).added));
+    rows = m_f.items(categorie);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.last().at(0).toString(), QStringLiteral("42"));
+    QCOMPARE(m_f.counter(categorie).toLongLong(), 42);
+}
+
+// The child of add_endedBeforeTheCounterStep: adds an item in the program
+// folder it is given and kills itself at the message box named, the
+// confirmation or the question after it. Returns only when no such box
+// came.
+namespace {
+
+int addAndBeKilled(const QString &folder, Categorie categorie, const QString &killedAt)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("nl_BE")));
+    ProgramFolder::setPath(folder);
+    shell::Verbinding().Open(ProgramFolder::catalogueFile());
+    shell::publishCounters(true);
+    ui::DesktopHandlers desktop;
+    desktop.message = [killedAt](const ui::Message &message) {
+        const bool question = message.buttons == ui::Buttons::YesNo;
+        if (question == (killedAt == QLatin1String("question")))
+            ::kill(::getpid(), SIGKILL);
+        return question ? ui::Answer::Yes : ui::Answer::Ok;
+    };
+    ui::setDesktopHandlers(desktop);
+
+    edit::RecordWindow &object = edit::recordWindow(categorie);
+    object.Toevoegen = true;
+    frmRecord window(object);
+    window.load();
+    window.controls().txtTitel->setText(QStringLiteral("Voor de stroompanne"));
+    window.controls().txtAuteur->setText(QStringLiteral("Iemand"));
+    window.cmdOpslaan_Click();
+    return 3;
+}
+
+} // namespace
+
 // --- changing -----------------------------------------------------------------
 
 void TestOpslaan::change_rewritesTheRowAndKeepsTheRest()
@@ -563,5 +654,18 @@ void TestOpslaan::photo_thatCannotBeStored()
                                  : QStringLiteral("De wijzigingen aan het spel werden opgeslagen."));
 }
 
-QTEST_MAIN(TestOpslaan)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    const QString childFolder = qEnvironmentVariable("BROSVELDE_TEST_CHILD_FOLDER");
+    if (!childFolder.isEmpty()) {
+        return addAndBeKilled(childFolder, Categorie(qEnvironmentVariableIntValue("BROSVELDE_TEST_CHILD_CATEGORY")),
+                              qEnvironmentVariable("BROSVELDE_TEST_CHILD_KILLED_AT"));
+    }
+    TestOpslaan test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_opslaan.moc"

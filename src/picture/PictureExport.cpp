@@ -1,0 +1,87 @@
+#include "PictureExport.h"
+
+#include "GIF.h"
+#include "PictureFiles.h"
+
+#include "platform/dao/DaoError.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace picture {
+
+namespace {
+
+constexpr int JpegQuality = 90;
+
+// The picture on white: what shows of it where a format has no transparency.
+QImage opaque(const QImage &picture)
+{
+    if (!picture.hasAlphaChannel())
+        return picture;
+    QImage result(picture.size(), QImage::Format_RGB32);
+    result.fill(Qt::white);
+    QPainter painter(&result);
+    painter.drawImage(0, 0, picture);
+    return result;
+}
+
+void writeWithQt(const QImage &picture, const QByteArray &format, const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw fileAccessError(fileName, file.errorString());
+    QImageWriter writer(&file, format);
+    if (format == "jpeg")
+        writer.setQuality(JpegQuality);
+    if (!writer.write(picture)) {
+        const bool fileFailed = file.error() != QFileDevice::NoError;
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        if (fileFailed)
+            throw fileAccessError(fileName, reason);
+        // The file took what it was given: the format cannot hold the picture.
+        throw dao::DaoError(GifError::InvalidPicture, QStringLiteral("De afbeelding kan niet als %1-bestand geschreven worden.")
+                                                          .arg(QString::fromLatin1(format.toUpper())));
+    }
+    if (!file.commit())
+        throw fileAccessError(fileName, file.errorString());
+}
+
+} // namespace
+
+QByteArray exportFormat(const QString &fileName, const QByteArray &sourceFormat)
+{
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    if (extension == QLatin1String("gif"))
+        return "gif";
+    if (extension == QLatin1String("bmp"))
+        return "bmp";
+    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
+        return "jpeg";
+    if (extension == QLatin1String("png"))
+        return "png";
+    if (extension == QLatin1String("ico"))
+        return "ico";
+    return sourceFormat == "ico" ? "ico" : "bmp";
+}
+
+void exportPicture(const QImage &picture, const QByteArray &sourceFormat, const QString &fileName)
+{
+    if (picture.isNull())
+        throw dao::DaoError(GifError::InvalidPicture, QStringLiteral("Ongeldige afbeelding."));
+    const QByteArray format = exportFormat(fileName, sourceFormat);
+    if (format == "gif") {
+        // An indexed picture keeps its own colour table.
+        GIF writer;
+        writer.SaveGIF(picture.format() == QImage::Format_Indexed8 ? picture : opaque(picture), fileName);
+    } else if (format == "jpeg") {
+        writeWithQt(opaque(picture), format, fileName);
+    } else {
+        writeWithQt(picture, format, fileName);
+    }
+}
+
+} // namespace picture
