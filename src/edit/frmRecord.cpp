@@ -55,19 +55,28 @@ const QColor hintRed(0xC0, 0x00, 0x00);
 const QColor panelGrey(0xC0, 0xC0, 0xC0);
 const QColor linkBlue(0x00, 0x00, 0xFF);
 
+// The colours of a control while it is enabled, in an active window or
+// not. A disabled control keeps the platform's greyed look, so that a locked
+// input shows at a glance that it is locked.
+void setEnabledColour(QPalette &palette, QPalette::ColorRole role, const QColor &colour)
+{
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+}
+
 void setColours(QWidget *widget, const QColor &base, const QColor &text)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::WindowText, text);
+    setEnabledColour(palette, QPalette::Base, base);
+    setEnabledColour(palette, QPalette::Text, text);
+    setEnabledColour(palette, QPalette::WindowText, text);
     widget->setPalette(palette);
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    setEnabledColour(palette, QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 

@@ -58,6 +58,7 @@ private slots:
     void fill_starsOfTheRating();
     void fill_locksALentOrMissingItem_data();
     void fill_locksALentOrMissingItem();
+    void fill_lockedInputsLookLocked();
 
     void rating_onlyAChoiceShowsStars();
     void status_onlyAChoiceShowsTheBorrower();
@@ -530,6 +531,42 @@ void TestFrmRecord::fill_locksALentOrMissingItem()
     QCOMPARE(shows(c.lblPrijs), !locked);
     // The borrower is copied either way, shown or not.
     QCOMPARE(c.txtUitgeleend->text(), QStringLiteral("Mieke"));
+}
+
+// The locked inputs of a lent item show the platform's greyed look, not
+// the navy on light yellow of the inputs the user can still change.
+void TestFrmRecord::fill_lockedInputsLookLocked()
+{
+    Row item = Fixture::fullItem(Categorie::CD, QStringLiteral("21"));
+    item.insert(QStringLiteral("Status"), QStringLiteral("Uitgeleend"));
+    item.insert(QStringLiteral("Ontlener"), QStringLiteral("Mieke"));
+    m_f.addItem(Categorie::CD, item);
+    frmRecord &window = m_f.loadFilled(Categorie::CD, QStringLiteral("21"));
+    const frmRecord::Controls &c = window.controls();
+    showAndActivate(window);
+    const QColor yellow(0xFF, 0xFF, 0xC0);
+    const QColor navy(0x00, 0x00, 0x80);
+    // The ground a box shows, right of its text.
+    const auto ground = [](QWidget *input) {
+        const QImage picture = input->grab().toImage();
+        return picture.pixelColor(picture.width() * 3 / 4, picture.height() / 2);
+    };
+
+    for (QWidget *locked : std::initializer_list<QWidget *>{c.txtTitel, c.cboGenre, c.txtPrijs, c.txtISBN, c.cboCase}) {
+        QVERIFY(!locked->isEnabled());
+        const QPalette platform = QApplication::palette(locked);
+        QCOMPARE(locked->palette().color(QPalette::Disabled, QPalette::Base),
+                 platform.color(QPalette::Disabled, QPalette::Base));
+        QCOMPARE(locked->palette().color(QPalette::Disabled, QPalette::Text),
+                 platform.color(QPalette::Disabled, QPalette::Text));
+        QVERIFY2(ground(locked) != yellow, qPrintable(locked->objectName()));
+    }
+    for (QWidget *open : std::initializer_list<QWidget *>{c.cboStatus, c.txtUitgeleend}) {
+        QVERIFY(open->isEnabled());
+        QCOMPARE(open->palette().color(QPalette::Active, QPalette::Base), yellow);
+        QCOMPARE(open->palette().color(QPalette::Inactive, QPalette::Text), navy);
+        QCOMPARE(ground(open), yellow);
+    }
 }
 
 // --- the displays, clearing and closing -------------------------------------
