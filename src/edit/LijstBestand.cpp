@@ -1,5 +1,7 @@
 #include "LijstBestand.h"
 
+#include "CategorieOrder.h"
+
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Desktop.h"
 #include "shell/ProgramFolder.h"
@@ -143,40 +145,36 @@ constexpr LijstVulling kast{QLatin1StringView("cboCase"), QLatin1StringView("Cas
 // file the list editing opens on.
 struct CategorieLijsten
 {
+    Categorie categorie;
     QLatin1StringView genre;
     QLatin1StringView aantal;
     QLatin1StringView aard;
-    bool bijlage;
-    bool kast;
+    bool bijlage = false;   // Video's hidden cboBijlage gets no list either
+    bool kast = false;
     QLatin1StringView aanpassen;
 };
 
+using L = QLatin1StringView;
+
 constexpr std::array<CategorieLijsten, shell::categorieCount> categorieLijsten{{
-    // Boeken
-    {QLatin1StringView("GenreBoek.txt"), QLatin1StringView("Aantal2.txt"), QLatin1StringView("AardBoek.txt"),
-     false, false, QLatin1StringView("GenreBoek.txt")},
-    // CD
-    {QLatin1StringView("GenreCD.txt"), QLatin1StringView("Aantal.txt"), QLatin1StringView("AardCDVD.txt"),
-     true, true, QLatin1StringView("GenreSpel.txt")},
-    // Vinyl
-    {QLatin1StringView("GenreCD.txt"), QLatin1StringView("Aantal.txt"), QLatin1StringView("AardVinyl.txt"),
-     true, true, QLatin1StringView("GenreSpel.txt")},
-    // DVD
-    {QLatin1StringView("GenreDVD.txt"), QLatin1StringView("Aantal.txt"), QLatin1StringView("AardCDVD.txt"),
-     true, true, QLatin1StringView("GenreSpel.txt")},
-    // Video: its hidden cboBijlage gets no list
-    {QLatin1StringView("GenreDVD.txt"), QLatin1StringView("Aantal.txt"), QLatin1StringView("AardVideo.txt"),
-     false, true, QLatin1StringView("GenreSpel.txt")},
-    // Software
-    {QLatin1StringView("GenreSoftware.txt"), QLatin1StringView("Aantal.txt"), QLatin1StringView("AardCDVD.txt"),
-     true, true, QLatin1StringView("GenreSpel.txt")},
-    // Spellen
-    {QLatin1StringView("GenreSpel.txt"), QLatin1StringView("Aantal.txt"), QLatin1StringView("AardSpel.txt"),
-     true, true, QLatin1StringView("GenreSpel.txt")},
-    // Strips
-    {QLatin1StringView("GenreStrip.txt"), QLatin1StringView("Aantal3.txt"), QLatin1StringView("AardStrip.txt"),
-     false, false, QLatin1StringView("GenreStrip.txt")},
+    {.categorie = Categorie::Boeken, .genre = L("GenreBoek.txt"), .aantal = L("Aantal2.txt"),
+     .aard = L("AardBoek.txt"), .aanpassen = L("GenreBoek.txt")},
+    {.categorie = Categorie::CD, .genre = L("GenreCD.txt"), .aantal = L("Aantal.txt"), .aard = L("AardCDVD.txt"),
+     .bijlage = true, .kast = true, .aanpassen = L("GenreSpel.txt")},
+    {.categorie = Categorie::Vinyl, .genre = L("GenreCD.txt"), .aantal = L("Aantal.txt"), .aard = L("AardVinyl.txt"),
+     .bijlage = true, .kast = true, .aanpassen = L("GenreSpel.txt")},
+    {.categorie = Categorie::DVD, .genre = L("GenreDVD.txt"), .aantal = L("Aantal.txt"), .aard = L("AardCDVD.txt"),
+     .bijlage = true, .kast = true, .aanpassen = L("GenreSpel.txt")},
+    {.categorie = Categorie::Video, .genre = L("GenreDVD.txt"), .aantal = L("Aantal.txt"), .aard = L("AardVideo.txt"),
+     .kast = true, .aanpassen = L("GenreSpel.txt")},
+    {.categorie = Categorie::Software, .genre = L("GenreSoftware.txt"), .aantal = L("Aantal.txt"),
+     .aard = L("AardCDVD.txt"), .bijlage = true, .kast = true, .aanpassen = L("GenreSpel.txt")},
+    {.categorie = Categorie::Spellen, .genre = L("GenreSpel.txt"), .aantal = L("Aantal.txt"), .aard = L("AardSpel.txt"),
+     .bijlage = true, .kast = true, .aanpassen = L("GenreSpel.txt")},
+    {.categorie = Categorie::Strips, .genre = L("GenreStrip.txt"), .aantal = L("Aantal3.txt"),
+     .aard = L("AardStrip.txt"), .aanpassen = L("GenreStrip.txt")},
 }};
+static_assert(rowsInCategorieOrder(categorieLijsten), "every category's lists stand at its own index");
 
 const CategorieLijsten &lijstenVoor(Categorie categorie)
 {

@@ -1,5 +1,7 @@
 #include "RecordWindowTable.h"
 
+#include "CategorieOrder.h"
+
 namespace edit {
 
 namespace {
@@ -251,13 +253,7 @@ QLatin1StringView linkAddress(LinkSite site)
     return L("");
 }
 
-static_assert([] {
-    for (std::size_t i = 0; i < recordWindows.size(); ++i) {
-        if (recordWindows[i].categorie != static_cast<Categorie>(i))
-            return false;
-    }
-    return true;
-}(), "the record windows stand in the order of Categorie");
+static_assert(rowsInCategorieOrder(recordWindows), "every category's record window stands at its own index");
 
 const RecordWindowInfo &recordWindowInfo(Categorie categorie)
 {
