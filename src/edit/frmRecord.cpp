@@ -13,6 +13,7 @@
 #include "picture/Photo.h"
 #include "platform/dao/Criterion.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Today.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Twips.h"
 #include "shell/ButtonIcons.h"
@@ -23,7 +24,6 @@
 #include "shell/modBrosvelde.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -511,7 +511,7 @@ bool frmRecord::loadForAdding()
     if (!loadStep([&] { setDefaults(); }))
         return false;
     return loadStep([&] {
-        m_c.txtDatum->setText(dao::dateText(QDate::currentDate()));
+        m_c.txtDatum->setText(dao::dateText(dao::today()));
         m_c.lblDatum->setText(m_c.txtDatum->text());
     });
 }
@@ -546,7 +546,7 @@ void frmRecord::setDefaults()
     setTextOf(m_c.cboAantal, QStringLiteral("1"));
     setTextOf(m_c.cboRek, QStringLiteral("1"));
     setTextOf(m_c.cboWaardering, QStringLiteral("5"));
-    setTextOf(m_c.cboJaar, QString::number(QDate::currentDate().year()));
+    setTextOf(m_c.cboJaar, QString::number(dao::today().year()));
     setTextOf(m_c.cboDoelgroep, NoTarget);
     setTextOf(m_c.cboStatus, Aanwezig);
     if (m_info.inlets == Inlets::Shown)

@@ -12,6 +12,7 @@
 #include "picture/modFotoBestand.h"
 #include "platform/dao/Currency.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Today.h"
 #include "shell/Categorie.h"
 #include "shell/Counters.h"
 #include "shell/modBrosvelde.h"
@@ -99,6 +100,7 @@ public:
     {
         m_window.reset();
         m_list.reset();
+        dao::fixToday(QDate());
         shell::publishCounters(false);
         shell::Verbinding().Close();
         m_desktop.reset();

@@ -133,6 +133,7 @@ void TestFrmRecord::add_proposesTheNumberAndSetsTheDefaults()
     QFETCH(Categorie, categorie);
     const edit::RecordWindowInfo &info = edit::recordWindowInfo(categorie);
     m_f.setCounter(categorie, 41);
+    dao::fixToday(QDate(2001, 2, 3));
 
     frmRecord &window = m_f.loadWindow(categorie, true);
     const frmRecord::Controls &c = window.controls();
@@ -144,9 +145,8 @@ void TestFrmRecord::add_proposesTheNumberAndSetsTheDefaults()
     QCOMPARE(c.lblTitel->text(), QStringLiteral("TOEVOEGEN"));
     QCOMPARE(c.msdNummer->text(), QStringLiteral("42"));
     QCOMPARE(c.lblNummer->text(), QStringLiteral("42"));
-    QCOMPARE(c.txtDatum->text(), dao::dateText(QDate::currentDate()));
+    QCOMPARE(c.txtDatum->text(), QStringLiteral("3/02/2001"));   // the short date of nl_BE
     QCOMPARE(c.lblDatum->text(), c.txtDatum->text());
-    QVERIFY(c.txtDatum->text().endsWith(QLatin1Char('/') + QString::number(QDate::currentDate().year())));
 
     QCOMPARE(c.txtTitel->text(), QString());
     QCOMPARE(c.txtAuteur->text(), QString());
@@ -158,7 +158,7 @@ void TestFrmRecord::add_proposesTheNumberAndSetsTheDefaults()
     QCOMPARE(c.cboAantal->currentText(), QStringLiteral("1"));
     QCOMPARE(c.cboRek->currentText(), QStringLiteral("1"));
     QCOMPARE(c.cboWaardering->currentText(), QStringLiteral("5"));
-    QCOMPARE(c.cboJaar->currentText(), QString::number(QDate::currentDate().year()));
+    QCOMPARE(c.cboJaar->currentText(), QStringLiteral("2001"));
     QCOMPARE(c.cboDoelgroep->currentText(), QStringLiteral(" - - - - -"));
     QCOMPARE(c.cboStatus->currentText(), QStringLiteral("Aanwezig"));
     if (info.hasCase)
