@@ -8,6 +8,7 @@
 #include "picture/Photo.h"
 #include "platform/dao/Criterion.h"
 #include "platform/ui/Twips.h"
+#include "support/Looks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -875,8 +876,7 @@ void TestFrmRecord::values_showFromTheirFirstCharacter()
     }
     QCOMPARE(box->text(), shown);
     QVERIFY2(box->fontMetrics().horizontalAdvance(shown) > box->width(), "the value fits its box");
-    box->repaint();   // where a box scrolls its text to follows its painting
-    QCOMPARE(box->cursorPositionAt(QPoint(0, box->height() / 2)), 0);
+    QCOMPARE(testsupport::firstShownPosition(box), 0);
 }
 
 void TestFrmRecord::priceBox_showsTheAmount_data()
