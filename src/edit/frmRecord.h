@@ -130,7 +130,7 @@ public slots:
     void cmdInvoegenFoto_Click();
     // Writes the shown photo to a picture file the user names.
     void cmdOpslaanFoto_Click();
-    // Stores the item (see frmRecord.cpp); after a change, and after an
+    // Stores the item (see Opslaan.cpp); after a change, and after an
     // addition that is not followed by another, the window closes.
     void cmdOpslaan_Click();
     // Closes the window without saving.
