@@ -1,6 +1,7 @@
 #include "frmLijst.h"
 #include "shell/WindowPlaces.h"
 
+#include "ItemDeletion.h"
 #include "ItemOpener.h"
 #include "ListWindowTable.h"
 #include "RecordsetModel.h"
@@ -355,6 +356,7 @@ void frmLijst::buildButtonBar()
 
     for (int index = 0; index < 2; ++index)
         connect(m_cmdWijzigen[index], &QToolButton::clicked, this, [this, index] { cmdWijzigen_Click(index); });
+    connect(m_cmdWissen, &QToolButton::clicked, this, &frmLijst::cmdWissen_Click);
     connect(m_cmdVernieuwen, &QToolButton::clicked, this, &frmLijst::cmdVernieuwen_Click);
     connect(m_cmdSluiten, &QToolButton::clicked, this, &frmLijst::cmdSluiten_Click);
 }
@@ -580,6 +582,14 @@ void frmLijst::cmdWijzigen_Click(int index)
     }
     shell::passOver([&] { openItem(m_categorie, toevoegen, *m_rsLijst); });
     shell::passOver([this] { refresh(); });
+}
+
+// --- deleting -----------------------------------------------------------
+
+void frmLijst::cmdWissen_Click()
+{
+    if (m_rsLijst && deleteCurrentItem(*m_rsLijst, m_table, this))
+        showMovedRow();
 }
 
 // --- closing ------------------------------------------------------------

@@ -74,6 +74,7 @@ public:
     void cmdFotoTonen_Click();
     void cmdSluiten_Click();
     void cmdWijzigen_Click(int index);
+    void cmdWissen_Click();
     // The print tab: all items after a refresh, the selection as it stands,
     // and the items lent out (whose filter stays in force).
     void cmdRapport1_Click();
