@@ -2,9 +2,11 @@
 
 // What the tests of the list window's operations share: a fresh program
 // folder with its catalogue open, the scripted desktop, items written and
-// read straight through SQL, and the list window of a category opened as
-// the main window opens it.
+// read straight through SQL, the list window of a category opened as the
+// main window opens it, and a dialog of the list window driven while it
+// is open.
 
+#include "browse/ListDialog.h"
 #include "browse/ListWindows.h"
 #include "browse/frmLijst.h"
 #include "platform/dao/Recordset.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -135,6 +138,35 @@ public:
     {
         const QModelIndex current = grid(window)->currentIndex();
         return current.isValid() ? current.row() + 1 : 0;
+    }
+
+    // Presses the list window's button cmdTaakUitvoeren(index) and runs
+    // whileOpen on the modal dialog it opens. True when the dialog had
+    // closed by the end of whileOpen; one still open then is closed with
+    // its close button, so that the test goes on either way.
+    template <typename Dialog>
+    bool withDialog(frmLijst *window, int index, const std::function<void(Dialog &)> &whileOpen)
+    {
+        bool ran = false;
+        bool closedItself = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                qWarning("cmdTaakUitvoeren(%d) opened no dialog of the expected kind", index);
+                if (QWidget *other = QApplication::activeModalWidget())
+                    other->close();
+                return;
+            }
+            ran = true;
+            whileOpen(*dialog);
+            closedItself = !dialog->isVisible();
+            if (!closedItself)
+                dialog->cmdSluiten()->click();
+        });
+        button(window, QStringLiteral("cmdTaakUitvoeren"), index)->click();
+        if (!ran)
+            QTest::qFail("the dialog did not open", __FILE__, __LINE__);
+        return closedItself;
     }
 
 private:
