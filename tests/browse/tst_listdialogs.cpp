@@ -504,18 +504,20 @@ void TestListDialogs::filter_textsAndColumnKinds_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("rows");   // the numbers left
     QTest::addColumn<QStringList>("messages");
-    const QStringList all{"1", "2", "3", "4", "5", "6"};
     QTest::newRow("a quote") << "Titel" << "L'amour" << QStringList{"3"} << QStringList{};
     QTest::newRow("a per cent sign") << "Titel" << "%" << QStringList{"3"} << QStringList{};
     QTest::newRow("brackets and a hash") << "Titel" << "] #" << QStringList{"5"} << QStringList{};
     QTest::newRow("an SQL fragment") << "Titel" << "' OR 1=1 --" << QStringList{} << QStringList{};
-    QTest::newRow("a number in Aantal") << "Aantal" << "1" << QStringList{"1", "4", "5"} << QStringList{};
+    QTest::newRow("a number in Aantal") << "Aantal" << "2" << QStringList{"2", "6"} << QStringList{};
     QTest::newRow("a date in InvoerDatum") << "InvoerDatum" << "01/01/2006" << QStringList{"2"} << QStringList{};
     QTest::newRow("a price, without wildcards") << "Prijs" << "12,5" << QStringList{"1", "4"} << QStringList{};
     // The hint; the dialog closes with the filter as it was.
-    QTest::newRow("a text for the price: the hint") << "Prijs" << "duur" << all << QStringList{ListDialog::hintText()};
+    QTest::newRow("a text for the price: the hint")
+        << "Prijs" << "duur" << QStringList{"1", "2", "3", "4", "5"} << QStringList{ListDialog::hintText()};
 }
 
+// Each filter replaces the one in force before it (the titles with an
+// "o", which leave out item 6).
 void TestListDialogs::filter_textsAndColumnKinds()
 {
     QFETCH(QString, column);
@@ -523,6 +525,8 @@ void TestListDialogs::filter_textsAndColumnKinds()
     QFETCH(QStringList, rows);
     QFETCH(QStringList, messages);
     frmLijst *window = openCds();
+    const dao::Criterion before = dao::Criterion::contains(QStringLiteral("Titel"), QStringLiteral("o"));
+    window->rsLijst()->setFilter(before);
 
     QVERIFY(filter(window, text, column));
 
@@ -531,7 +535,7 @@ void TestListDialogs::filter_textsAndColumnKinds()
     if (!messages.isEmpty()) {
         QCOMPARE(m_fixture.desktop().messages().first().icon, ui::Icon::Warning);
         QVERIFY(m_fixture.desktop().messages().first().title.isEmpty());
-        QVERIFY(!window->rsLijst()->filter());
+        QCOMPARE(window->rsLijst()->filter(), before);
     }
 }
 
@@ -630,6 +634,8 @@ void TestListDialogs::sort_ordersByColumnKind_data()
     QTest::newRow("entry dates as dates") << "[InvoerDatum] Asc" << QStringList{"9", "10", "3", "1", "4", "2", "5"};
     QTest::newRow("entry dates, falling") << "[InvoerDatum] Desc"
                                           << QStringList{"5", "2", "4", "1", "3", "10", "9"};
+    // Dates beside a text that is none: all as texts.
+    QTest::newRow("dates and a text") << "[Rek] Asc" << QStringList{"9", "10", "2", "5", "3", "4", "1"};
 }
 
 void TestListDialogs::sort_ordersByColumnKind()
@@ -637,7 +643,9 @@ void TestListDialogs::sort_ordersByColumnKind()
     QFETCH(QString, key);
     QFETCH(QStringList, numbers);
     const auto row = [](const char *nummer, const QVariant &titel, const QVariant &prijs, const QVariant &datum) {
-        return Row{{"Nummer", nummer}, {"Titel", titel}, {"Prijs", prijs}, {"InvoerDatum", datum}};
+        // Rek: the date, but a text in place of the one of item 1.
+        const QVariant rek = QString(nummer) == QLatin1String("1") ? QVariant("kast 3") : datum;
+        return Row{{"Nummer", nummer}, {"Titel", titel}, {"Prijs", prijs}, {"InvoerDatum", datum}, {"Rek", rek}};
     };
     const auto price = [](double amount) { return QVariant::fromValue(euro(amount)); };
     m_fixture.fill(Categorie::Software, {row("1", "Banaan", price(12.5), "03/02/2005"),
