@@ -419,6 +419,7 @@ void findFirst(benchmark::State &state)
     QTableView *grid = showGrid(window);
     withDialog<browse::frmZoekenNaar>(window, 0, [&](browse::frmZoekenNaar &dialog) {
         chooseColumn(dialog.cboZoeken(), QStringLiteral("Titel"));
+        paints->waitFor({&dialog});
         timedRounds(state, [&](const Clock &clock) {
             clock.stop();
             dialog.txtZoeken()->clear();   // a new text: a first search
@@ -452,6 +453,7 @@ void findNext(benchmark::State &state)
         chooseColumn(dialog.cboZoeken(), QStringLiteral("Titel"));
         dialog.txtZoeken()->setText(FilterTexts[0]);
         dialog.cmdZoeken()->click();
+        paints->waitFor({&dialog});
         shownMessages.clear();
         timedRounds(state, [&](const Clock &clock) {
             paints->clear();
@@ -480,6 +482,7 @@ void filter(benchmark::State &state)
         withDialog<browse::frmFilteren>(window, 1, [&](browse::frmFilteren &dialog) {
             dialog.txtZoeken()->setText(FilterTexts[which]);
             chooseColumn(dialog.cboFilteren(), QStringLiteral("Titel"));
+            paints->waitFor({&dialog});   // the user acts on a dialog that has shown
             paints->clear();
             clock.start();
             dialog.cmdFilteren()->click();
@@ -506,6 +509,7 @@ void sort(benchmark::State &state)
         const QString key = keys[turn++ % 2];
         withDialog<browse::frmSorteren>(window, 2, [&](browse::frmSorteren &dialog) {
             chooseColumn(dialog.cboSorteren(), key);
+            paints->waitFor({&dialog});
             paints->clear();
             clock.start();
             dialog.cmdSorteren()->click();

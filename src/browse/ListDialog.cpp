@@ -84,6 +84,18 @@ void ListDialog::placePanel(int panelWidth, int closeLeft)
 void ListDialog::load()
 {
     shell::placeWindow(this, shell::DialogPlace);
+    // As the dialog stood when it was made: an empty text in its own
+    // colours (not the cyan of a marked text), the list filled afresh.
+    if (m_txtZoeken) {
+        m_txtZoeken->clear();
+        const ui::Look input = ui::inputLook();
+        if (m_txtZoeken->palette().color(QPalette::Base) != input.background)
+            ui::setLook(m_txtZoeken, input);
+        m_txtZoeken->setFocus();
+    } else {
+        m_list->setFocus();
+    }
+    m_list->clear();
     if (BronRecordsDB)
         shell::VulVeldenLijst(m_list, *BronRecordsDB, m_layout.sortKeys);
     loaded();

@@ -72,7 +72,8 @@ public:
     dao::Recordset *BronRecordsDB = nullptr;
 
     // The dialog's Load: places it at left 4000, top 2000 and fills its
-    // list from BronRecordsDB.
+    // list from BronRecordsDB. The dialog is made once and loads afresh at
+    // every opening, as it stood when it was made.
     void load();
 
     QLineEdit *txtZoeken() const { return m_txtZoeken; }

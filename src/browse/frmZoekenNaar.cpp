@@ -67,6 +67,8 @@ frmZoekenNaar::frmZoekenNaar(QWidget *parent)
 
 void frmZoekenNaar::loaded()
 {
+    Gevonden = false;
+    StartPositie = 0;
     showTwoButtons();
     if (cboZoeken()->count() > 0)
         cboZoeken()->setCurrentIndex(0);

@@ -78,6 +78,8 @@ private slots:
 
     void launch_opensTheDialogOnTheListsOwnRecordset_data();
     void launch_opensTheDialogOnTheListsOwnRecordset();
+    void launch_freshAtEveryOpening_data();
+    void launch_freshAtEveryOpening();
     void launch_escapeClosesAndLeavesTheRecordset_data();
     void launch_escapeClosesAndLeavesTheRecordset();
 
@@ -97,7 +99,6 @@ private slots:
     void filter_textsAndColumnKinds();
     void filter_unknownColumnKeepsTheDialogOpen();
     void filter_emptyTextOnlyMovesTheFocus();
-    void filter_freshAtEveryOpening();
 
     void sort_keysInOrderAndTheFirstAtOnce();
     void sort_ordersByColumnKind_data();
@@ -230,6 +231,55 @@ void TestListDialogs::launch_opensTheDialogOnTheListsOwnRecordset()
     QVERIFY(closedItself);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(m_fixture.desktop().messages().isEmpty());
+}
+
+void TestListDialogs::launch_freshAtEveryOpening_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("find") << 0 << 19;
+    QTest::newRow("filter") << 1 << 19;
+    QTest::newRow("sort") << 2 << 38;
+}
+
+// Whatever the user left in a dialog, the next opening shows it as it
+// was first shown.
+void TestListDialogs::launch_freshAtEveryOpening()
+{
+    QFETCH(int, index);
+    QFETCH(int, entries);
+    frmLijst *window = openCds();
+    const auto check = [&](ListDialog &dialog) {
+        QCOMPARE(dialog.list()->count(), entries);
+        QCOMPARE(dialog.list()->currentIndex(), 0);
+        QCOMPARE(dialog.BronRecordsDB, window->rsLijst());
+        if (dialog.txtZoeken()) {
+            QVERIFY(dialog.txtZoeken()->text().isEmpty());
+            QCOMPARE(dialog.txtZoeken()->palette().color(QPalette::Base), QColor(255, 255, 192));
+            QCOMPARE(dialog.focusWidget(), dialog.txtZoeken());
+        } else {
+            QCOMPARE(dialog.focusWidget(), dialog.list());
+        }
+        if (auto *find = qobject_cast<frmZoekenNaar *>(&dialog)) {
+            QVERIFY(!find->Gevonden);
+            QCOMPARE(buttonsShown(*find), 2);
+        }
+    };
+    m_fixture.withDialog<ListDialog>(window, index, [&](ListDialog &dialog) {
+        check(dialog);
+        if (auto *find = qobject_cast<frmZoekenNaar *>(&dialog)) {
+            find->txtZoeken()->setText(QStringLiteral("zon"));
+            find->cboZoeken()->setCurrentIndex(1);
+            find->cmdZoeken()->click();   // a match: three buttons
+            shell::MarkeerVeld(find->txtZoeken());
+        } else if (dialog.txtZoeken()) {
+            dialog.txtZoeken()->setText(QStringLiteral("zon"));
+        }
+        dialog.list()->setCurrentIndex(3);
+        dialog.cmdSluiten()->setFocus();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    m_fixture.withDialog<ListDialog>(window, index, check);
 }
 
 void TestListDialogs::launch_escapeClosesAndLeavesTheRecordset_data()
@@ -572,22 +622,6 @@ void TestListDialogs::filter_emptyTextOnlyMovesTheFocus()
     QVERIFY(!window->rsLijst()->filter());
     QCOMPARE(Fixture::gridColumn(window, 0).size(), 6);
     QVERIFY(m_fixture.desktop().messages().isEmpty());
-}
-
-void TestListDialogs::filter_freshAtEveryOpening()
-{
-    frmLijst *window = openCds();
-    m_fixture.withDialog<frmFilteren>(window, 1, [](frmFilteren &dialog) {
-        dialog.txtZoeken()->setText(QStringLiteral("zon"));
-        dialog.cboFilteren()->setCurrentIndex(3);
-        dialog.cmdSluiten()->click();
-    });
-    m_fixture.withDialog<frmFilteren>(window, 1, [](frmFilteren &dialog) {
-        QVERIFY(dialog.txtZoeken()->text().isEmpty());
-        QCOMPARE(dialog.cboFilteren()->currentIndex(), 0);
-        QCOMPARE(dialog.cboFilteren()->count(), 19);
-    });
-    QVERIFY(!window->rsLijst()->filter());
 }
 
 // --- sort ---------------------------------------------------------------
