@@ -47,15 +47,15 @@ bool inColour(const QIcon &icon)
 // grey one, as many themes draw their symbols, would look like the picture
 // of a disabled button: the drawn picture stands in for it.
 //
-// Each picture is made once for the run: Qt keeps the pixmaps it scales
-// from a picture under that picture, so a picture made anew for every
-// window that opens would leave a set of pixmaps behind at each opening.
-// The pictures are kept to the end (never freed, so that none outlives the
-// application's teardown).
+// Each picture is made once for the run (and icon theme): Qt keeps the
+// pixmaps it scales from a picture under that picture, so a picture made
+// anew for every window that opens would leave a set of pixmaps behind at
+// each opening. The pictures are kept to the end (never freed, so that none
+// outlives the application's teardown).
 QIcon themed(const char *name, const Drawing &fallback)
 {
     static auto *made = new QHash<QByteArray, QIcon>;
-    const QByteArray key(name);
+    const QByteArray key = QIcon::themeName().toUtf8() + '/' + name;
     if (const auto found = made->constFind(key); found != made->cend())
         return *found;
     const QIcon fromTheme = QIcon::fromTheme(QLatin1String(name));
