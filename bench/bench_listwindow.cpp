@@ -13,7 +13,14 @@
 //   - a move of one row in the grid by the arrow key;
 //   - the refresh button, from a later row back to the first;
 //   - the growth of the program's memory with the window open and its grid
-//     shown, by the resident size and by the bytes malloc has handed out.
+//     shown, by the resident size and by the bytes malloc has handed out;
+//   - with the grid shown, each from the dialog's button until the grid has
+//     painted the result: a first find of a title near the end of the
+//     table, a step of "Volgende" through the titles holding a common word,
+//     a filter on the titles, a sort on the titles, rising and falling in
+//     turn; and a deletion from the middle of the list (the transaction,
+//     the delete, the re-read rows, the new current row and the panel);
+//     with the growth of the memory over each figure's iterations.
 //
 // Before the figures, a list window of an empty category is opened and
 // closed once, so that the fonts, the style and the button pictures that the
@@ -28,7 +35,10 @@
 #include "PaintWatch.h"
 
 #include "browse/ListWindows.h"
+#include "browse/frmFilteren.h"
 #include "browse/frmLijst.h"
+#include "browse/frmSorteren.h"
+#include "browse/frmZoekenNaar.h"
 #include "platform/dao/Sqlite.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Desktop.h"
@@ -39,14 +49,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
+#include <QToolButton>
 
 #include <malloc.h>
 
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -62,6 +76,8 @@ using shell::Categorie;
 
 PaintWatch *paints = nullptr;
 QStringList shownMessages;
+// The answer to a question: No, unless a figure says Yes.
+ui::Answer questionAnswer = ui::Answer::No;
 
 void expectNoMessages()
 {
@@ -288,6 +304,269 @@ void refreshAfterChange(benchmark::State &state)
     refreshFromLastRow(state, true);
 }
 
+// ---------------------------------------------------------------------------
+// The dialogs and the deletion, with the grid shown.
+
+// The clock of a figure's iterations; none for the one untimed round that
+// each figure runs first, so that what the first use of a dialog loads once
+// (the collation tables of the locale, the dialog's pictures) is not
+// counted as growth.
+struct Clock
+{
+    benchmark::State *state = nullptr;
+    void stop() const
+    {
+        if (state)
+            state->PauseTiming();
+    }
+    void start() const
+    {
+        if (state)
+            state->ResumeTiming();
+    }
+};
+
+// The memory the figure's iterations leave grown, from before the first.
+struct MemoryGrowth
+{
+    MemoryGrowth()
+    {
+        malloc_trim(0);
+        rss = residentMiB();
+        heap = heapInUseMiB();
+    }
+    void report(benchmark::State &state) const
+    {
+        malloc_trim(0);
+        state.counters["rss_mb"] = residentMiB() - rss;
+        state.counters["heap_mb"] = heapInUseMiB() - heap;
+        state.counters["photos_mb"] = double(g->photoBytes) / MiB;
+    }
+    double rss = 0;
+    double heap = 0;
+};
+
+// Runs one round untimed, then the figure's iterations with the memory
+// they grow; each round stops and starts the clock around what it checks.
+void timedRounds(benchmark::State &state, const std::function<void(const Clock &)> &round)
+{
+    round(Clock{});
+    const MemoryGrowth memory;
+    const Clock clock{&state};
+    for (auto _ : state)
+        round(clock);
+    memory.report(state);
+}
+
+// Presses the window's dialog button and runs body on the modal dialog it
+// opens; a dialog still open after it is closed. An error inside is
+// carried out of the dialog's event loop and raised here.
+template<typename Dialog>
+void withDialog(frmLijst *window, int index, const std::function<void(Dialog &)> &body)
+{
+    std::exception_ptr failure;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (QWidget *other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        opened = true;
+        try {
+            body(*dialog);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (dialog->isVisible())
+            dialog->cmdSluiten()->click();
+    });
+    click(window, "cmdTaakUitvoeren", index);
+    if (failure)
+        std::rethrow_exception(failure);
+    expect(opened, "the dialog did not open");
+}
+
+void chooseColumn(QComboBox *list, const QString &column)
+{
+    const int index = list->findText(column);
+    expect(index >= 0, "the dialog does not offer " + column.toStdString());
+    list->setCurrentIndex(index);
+}
+
+QString titleAt(frmLijst *window)
+{
+    return window->rsLijst()->Fields(QStringLiteral("Titel")).Text();
+}
+
+// The window open on its grid, painted.
+QTableView *showGrid(frmLijst *window)
+{
+    auto *grid = qobject_cast<QTableView *>(control(window, "DataGrid1"));
+    expect(grid != nullptr, "DataGrid1 is no table view");
+    paints->clear();
+    window->tabs()->setCurrentIndex(0);
+    paints->waitFor({grid->viewport()});
+    return grid;
+}
+
+// The first search for a title near the end of the table, from the first
+// row: each click until the grid has painted the match.
+void findFirst(benchmark::State &state)
+{
+    frmLijst *window = openShown();
+    QTableView *grid = showGrid(window);
+    withDialog<browse::frmZoekenNaar>(window, 0, [&](browse::frmZoekenNaar &dialog) {
+        chooseColumn(dialog.cboZoeken(), QStringLiteral("Titel"));
+        paints->waitFor({&dialog});
+        timedRounds(state, [&](const Clock &clock) {
+            clock.stop();
+            dialog.txtZoeken()->clear();   // a new text: a first search
+            dialog.txtZoeken()->setText(FindText);
+            window->rsLijst()->setAbsolutePosition(1);
+            paints->waitFor({grid->viewport()});
+            paints->clear();
+            clock.start();
+
+            dialog.cmdZoeken()->click();
+            paints->waitFor({grid->viewport()});
+
+            clock.stop();
+            expect(window->rsLijst()->AbsolutePosition() == g->findPosition, "the find stopped on another row");
+            expect(grid->currentIndex().row() == g->findPosition - 1, "the grid does not show the match");
+            shownMessages.clear();   // the first match tells of "Volgende"
+            clock.start();
+        });
+    });
+    expectNoMessages();
+    closeWindow(Categorie::Boeken);
+}
+
+// "Volgende" through the titles that hold a common word: each step until
+// the grid has painted the next match (after the last, the first again).
+void findNext(benchmark::State &state)
+{
+    frmLijst *window = openShown();
+    QTableView *grid = showGrid(window);
+    withDialog<browse::frmZoekenNaar>(window, 0, [&](browse::frmZoekenNaar &dialog) {
+        chooseColumn(dialog.cboZoeken(), QStringLiteral("Titel"));
+        dialog.txtZoeken()->setText(FilterTexts[0]);
+        dialog.cmdZoeken()->click();
+        paints->waitFor({&dialog});
+        shownMessages.clear();
+        timedRounds(state, [&](const Clock &clock) {
+            paints->clear();
+            dialog.cmdVolgende()->click();
+            paints->waitFor({grid->viewport()});
+            clock.stop();
+            expect(titleAt(window).contains(FilterTexts[0], Qt::CaseInsensitive), "Volgende stopped on no match");
+            shownMessages.removeAll(QStringLiteral("Het zoeken is voltooid."));
+            clock.start();
+        });
+    });
+    expectNoMessages();
+    closeWindow(Categorie::Boeken);
+}
+
+// A filter on the titles, the two texts in turn: from the filter button
+// until the grid has painted the remaining rows.
+void filter(benchmark::State &state)
+{
+    frmLijst *window = openShown();
+    QTableView *grid = showGrid(window);
+    int turn = 0;
+    timedRounds(state, [&](const Clock &clock) {
+        clock.stop();
+        const int which = turn++ % 2;
+        withDialog<browse::frmFilteren>(window, 1, [&](browse::frmFilteren &dialog) {
+            dialog.txtZoeken()->setText(FilterTexts[which]);
+            chooseColumn(dialog.cboFilteren(), QStringLiteral("Titel"));
+            paints->waitFor({&dialog});   // the user acts on a dialog that has shown
+            paints->clear();
+            clock.start();
+            dialog.cmdFilteren()->click();
+        });
+        paints->waitFor({grid->viewport()});
+        clock.stop();
+        expect(window->rsLijst()->RecordCount() == g->filterCounts[which], "the filter kept another number of rows");
+        clock.start();
+    });
+    expectNoMessages();
+    closeWindow(Categorie::Boeken);
+}
+
+// A sort on the titles, rising and falling in turn: from the sort button
+// until the grid has painted the new order.
+void sort(benchmark::State &state)
+{
+    frmLijst *window = openShown();
+    QTableView *grid = showGrid(window);
+    const QString keys[2] = {QStringLiteral("[Titel] Asc"), QStringLiteral("[Titel] Desc")};
+    int turn = 0;
+    timedRounds(state, [&](const Clock &clock) {
+        clock.stop();
+        const QString key = keys[turn++ % 2];
+        withDialog<browse::frmSorteren>(window, 2, [&](browse::frmSorteren &dialog) {
+            chooseColumn(dialog.cboSorteren(), key);
+            paints->waitFor({&dialog});
+            paints->clear();
+            clock.start();
+            dialog.cmdSorteren()->click();
+        });
+        paints->waitFor({grid->viewport()});
+        clock.stop();
+        dao::Recordset *rs = window->rsLijst();
+        expect(rs->Sort() == key && rs->RecordCount() == g->items, "the sort did not take");
+        const int ends = QString::localeAwareCompare(rs->valueAt(0, 1).toString(),
+                                                     rs->valueAt(g->items - 1, 1).toString());
+        expect(key.endsWith(QLatin1String("Asc")) ? ends <= 0 : ends >= 0, "the rows are not in order");
+        clock.start();
+    });
+    expectNoMessages();
+    closeWindow(Categorie::Boeken);
+}
+
+// Deleting an item from the middle of the list, answered Yes: from the
+// delete button until the grid and the row counter have painted the list
+// without it. Lent items are passed by.
+void deletion(benchmark::State &state)
+{
+    frmLijst *window = openShown();
+    QTableView *grid = showGrid(window);
+    const QWidget *count = control(window, "lblMaxRecords");
+    dao::Recordset *rs = window->rsLijst();
+    const int status = rs->columnIndex(QStringLiteral("Status"));
+    questionAnswer = ui::Answer::Yes;
+    timedRounds(state, [&](const Clock &clock) {
+        clock.stop();
+        int position = rs->RecordCount() / 2;
+        while (rs->valueAt(position - 1, status).toString() == QLatin1String("Uitgeleend"))
+            ++position;
+        const int before = rs->RecordCount();
+        const QString next = rs->valueAt(position, 0).toString();
+        rs->setAbsolutePosition(position);
+        paints->waitFor({grid->viewport()});
+        paints->clear();
+        clock.start();
+
+        click(window, "cmdWissen");
+        paints->waitFor({grid->viewport(), count});
+
+        clock.stop();
+        expect(rs->RecordCount() == before - 1 && rs->AbsolutePosition() == position
+                   && text(window, "txtRecord", 0) == next,
+               "the deletion did not leave the next row current");
+        expect(shownMessages.size() == 2 && shownMessages.last().contains(QLatin1String("verwijderd")),
+               "the deletion was not confirmed");
+        shownMessages.clear();
+        clock.start();
+    });
+    questionAnswer = ui::Answer::No;
+    expectNoMessages();
+    closeWindow(Categorie::Boeken);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -309,7 +588,7 @@ int main(int argc, char **argv)
     ui::DesktopHandlers desktop;
     desktop.message = [](const ui::Message &message) {
         shownMessages << message.text;
-        return message.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
+        return message.buttons == ui::Buttons::YesNo ? questionAnswer : ui::Answer::Ok;
     };
     ui::setDesktopHandlers(desktop);
     PaintWatch watch;
@@ -348,6 +627,12 @@ int main(int argc, char **argv)
     add(*options, "BM_GridMove", gridMove, 200, {Target::Milliseconds, 5});
     add(*options, "BM_Refresh", refresh, 10, {Target::Milliseconds, 150});
     add(*options, "BM_RefreshAfterChange", refreshAfterChange, 10, {Target::Milliseconds, 150});
+    add(*options, "BM_FindFirst", findFirst, 50, {Target::Milliseconds, 5, 2});
+    add(*options, "BM_FindNext", findNext, 200, {Target::Milliseconds, 5, 2});
+    add(*options, "BM_Filter", filter, 20, {Target::Milliseconds, 10, 2});
+    add(*options, "BM_Sort", sort, 20, {Target::Milliseconds, 30, 2});
+    // Last: every iteration deletes an item.
+    add(*options, "BM_Delete", deletion, 20, {Target::Milliseconds, 60, 2});
 
     const int result = runBenchmarks(otherFormat);
     ui::setDesktopHandlers({});

@@ -17,6 +17,16 @@ struct PrintListTexts
     QLatin1StringView hint;
 };
 
+// The other four messages of deleting an item: the refusal of a lent item
+// (its title and text), the question, and the notice that the item is gone.
+struct DeleteMessages
+{
+    QLatin1StringView lentTitle;
+    QLatin1StringView lentText;
+    QLatin1StringView question;
+    QLatin1StringView deleted;
+};
+
 // Everything in which the eight list windows differ besides the facts of
 // shell::CategorieInfo (window name, table, last column). Every text stands
 // here in full, blanks included, exactly as the window shows it; sizes and
@@ -31,8 +41,10 @@ struct ListWindowTable
     QLatin1StringView isbnCaption;     // lblISBN, column 9
     QLatin1StringView photoHint;       // lblUitgeleend, under the grid
     std::array<PrintListTexts, 3> printLists;   // beside cmdRapport1 .. cmdRapport3
-    // The warning of a button that needs a current item when there is none.
+    // The warning of a button that needs a current item when there is none;
+    // deleting gives it too.
     QLatin1StringView noItemMessage;
+    DeleteMessages deleteMessages;
 
     // Widths of the boxes that differ: columns 6 (Taal), 16 (Aard), 7 (Jaar),
     // 15 (Rek) and 9 (ISBN).
@@ -66,6 +78,10 @@ inline constexpr std::array<ListWindowTable, shell::categorieCount> allListWindo
                      .columns = "( Nummer - Naam ontlener - Ontleend(e) boeken  )"_L1,
                      .hint = "Afdrukken van een lijst met enkel de uitgeleende boeken."_L1}}},
      .noItemMessage = "Er is geen boek aanwezig in de database."_L1,
+     .deleteMessages = {.lentTitle = "  DIT BOEK IS UITGELEEND."_L1,
+                        .lentText = "Dit boek kan pas verwijderd worden als het ingeleverd werd."_L1,
+                        .question = "Ben je zeker dat je dit boek wil verwijderen ?"_L1,
+                        .deleted = "Het boek werd verwijderd."_L1},
      .taalWidth = 3735,
      .aardWidth = 3735,
      .jaarWidth = 1095,
@@ -91,6 +107,10 @@ inline constexpr std::array<ListWindowTable, shell::categorieCount> allListWindo
                      .columns = "( Nummer - Naam ontlener - Ontleend(e) CD's  )"_L1,
                      .hint = "Afdrukken van een lijst met enkel de uitgeleende CD's."_L1}}},
      .noItemMessage = "Er is geen CD aanwezig in de database."_L1,
+     .deleteMessages = {.lentTitle = "  DEZE CD IS UITGELEEND."_L1,
+                        .lentText = "Deze CD kan pas verwijderd worden als hij ingeleverd werd."_L1,
+                        .question = "Ben je zeker dat je deze CD wil verwijderen ?"_L1,
+                        .deleted = "De CD werd verwijderd."_L1},
      .taalWidth = 1935,
      .aardWidth = 2895,
      .jaarWidth = 2175,
@@ -116,6 +136,10 @@ inline constexpr std::array<ListWindowTable, shell::categorieCount> allListWindo
                      .columns = "( Nummer - Naam ontlener - Ontleend(e) platen / tapes  )"_L1,
                      .hint = "Afdrukken van een lijst met enkel de uitgeleende platen / tapes."_L1}}},
      .noItemMessage = "Er is geen plaat / tape aanwezig in de database."_L1,
+     .deleteMessages = {.lentTitle = "  DEZE PLAAT/TAPE IS UITGELEEND."_L1,
+                        .lentText = "Deze plaat / tape kan pas verwijderd worden als hij ingeleverd werd."_L1,
+                        .question = "Ben je zeker dat je deze plaat / tape wil verwijderen ?"_L1,
+                        .deleted = "De plaat / tape werd verwijderd."_L1},
      .taalWidth = 1935,
      .aardWidth = 2895,
      .jaarWidth = 2175,
@@ -141,6 +165,10 @@ inline constexpr std::array<ListWindowTable, shell::categorieCount> allListWindo
                      .columns = "( Nummer - Naam ontlener - Ontleend(e) DVD's  )"_L1,
                      .hint = "Afdrukken van een lijst met enkel de uitgeleende DVD's."_L1}}},
      .noItemMessage = "Er is geen DVD aanwezig in de database."_L1,
+     .deleteMessages = {.lentTitle = "  DEZE DVD IS UITGELEEND."_L1,
+                        .lentText = "Deze DVD kan pas verwijderd worden als hij ingeleverd werd."_L1,
+                        .question = "Ben je zeker dat je deze DVD wil verwijderen ?"_L1,
+                        .deleted = "De DVD werd verwijderd."_L1},
      .taalWidth = 1935,
      .aardWidth = 2895,
      .jaarWidth = 2175,
@@ -166,6 +194,10 @@ inline constexpr std::array<ListWindowTable, shell::categorieCount> allListWindo
                      .columns = "( Nummer - Naam ontlener - Ontleend(e) video's / films  )"_L1,
                      .hint = "Afdrukken van een lijst met enkel de uitgeleende video's / films."_L1}}},
      .noItemMessage = "Er is geen video / film aanwezig in de database."_L1,
+     .deleteMessages = {.lentTitle = "  DEZE VIDEO / FILM IS UITGELEEND."_L1,
+                        .lentText = "Deze video / film kan pas verwijderd worden als hij ingeleverd werd."_L1,
+                        .question = "Ben je zeker dat je deze video / film wil verwijderen ?"_L1,
+                        .deleted = "De video / film werd verwijderd."_L1},
      .taalWidth = 1935,
      .aardWidth = 2895,
      .jaarWidth = 2175,
@@ -191,6 +223,10 @@ inline constexpr std::array<ListWindowTable, shell::categorieCount> allListWindo
                      .columns = "( Nummer - Naam ontlener - Ontleend(e) software )"_L1,
                      .hint = "Afdrukken van een lijst met enkel de uitgeleende software."_L1}}},
      .noItemMessage = "Er is geen software aanwezig in de database."_L1,
+     .deleteMessages = {.lentTitle = "  DEZE SOFTWARE IS UITGELEEND."_L1,
+                        .lentText = "Deze software kan pas verwijderd worden als hij ingeleverd werd."_L1,
+                        .question = "Ben je zeker dat je deze software wil verwijderen ?"_L1,
+                        .deleted = "Deze software werd verwijderd."_L1},
      .taalWidth = 1935,
      .aardWidth = 2895,
      .jaarWidth = 2175,
@@ -216,6 +252,10 @@ inline constexpr std::array<ListWindowTable, shell::categorieCount> allListWindo
                      .columns = "( Nummer - Naam ontlener - Ontleend(e) spellen )"_L1,
                      .hint = "Afdrukken van een lijst met enkel de uitgeleende spellen."_L1}}},
      .noItemMessage = "Er is geen spel aanwezig in de database."_L1,
+     .deleteMessages = {.lentTitle = "  DIT SPEL IS UITGELEEND."_L1,
+                        .lentText = "Dit spel kan pas verwijderd worden als het ingeleverd werd."_L1,
+                        .question = "Ben je zeker dat je dit spel wil verwijderen ?"_L1,
+                        .deleted = "Het spel werd verwijderd."_L1},
      .taalWidth = 1935,
      .aardWidth = 2895,
      .jaarWidth = 2175,
@@ -241,6 +281,10 @@ inline constexpr std::array<ListWindowTable, shell::categorieCount> allListWindo
                      .columns = "( Nummer - Naam ontlener - Ontleend(e) stripverhalen  )"_L1,
                      .hint = "Afdrukken van een lijst met enkel de uitgeleende stripverhalen."_L1}}},
      .noItemMessage = "Er is geen stripverhaal aanwezig in de database."_L1,
+     .deleteMessages = {.lentTitle = "  DIT STRIPVERHAAL IS UITGELEEND."_L1,
+                        .lentText = "Dit stripverhaal kan pas verwijderd worden als het ingeleverd werd."_L1,
+                        .question = "Ben je zeker dat je dit stripverhaal wil verwijderen ?"_L1,
+                        .deleted = "Het stripverhaal werd verwijderd."_L1},
      .taalWidth = 3735,
      .aardWidth = 3735,
      .jaarWidth = 1095,

@@ -1,7 +1,9 @@
 #include "frmLijst.h"
 #include "shell/WindowPlaces.h"
 
+#include "ItemDeletion.h"
 #include "ItemOpener.h"
+#include "ListDialogs.h"
 #include "ListWindowTable.h"
 #include "RecordsetModel.h"
 #include "picture/Photo.h"
@@ -355,6 +357,10 @@ void frmLijst::buildButtonBar()
 
     for (int index = 0; index < 2; ++index)
         connect(m_cmdWijzigen[index], &QToolButton::clicked, this, [this, index] { cmdWijzigen_Click(index); });
+    for (int index = 0; index < 3; ++index)
+        connect(m_cmdTaakUitvoeren[index], &QToolButton::clicked, this,
+                [this, index] { cmdTaakUitvoeren_Click(index); });
+    connect(m_cmdWissen, &QToolButton::clicked, this, &frmLijst::cmdWissen_Click);
     connect(m_cmdVernieuwen, &QToolButton::clicked, this, &frmLijst::cmdVernieuwen_Click);
     connect(m_cmdSluiten, &QToolButton::clicked, this, &frmLijst::cmdSluiten_Click);
 }
@@ -580,6 +586,21 @@ void frmLijst::cmdWijzigen_Click(int index)
     }
     shell::passOver([&] { openItem(m_categorie, toevoegen, *m_rsLijst); });
     shell::passOver([this] { refresh(); });
+}
+
+// --- deleting, finding, filtering and sorting -------------------------------
+
+void frmLijst::cmdWissen_Click()
+{
+    if (m_rsLijst && deleteCurrentItem(*m_rsLijst, m_table, this))
+        showMovedRow();
+}
+
+void frmLijst::cmdTaakUitvoeren_Click(int index)
+{
+    // The dialog shows its work in the grid; the window does nothing after.
+    if (m_rsLijst)
+        openListDialog(index, *m_rsLijst, this);
 }
 
 // --- closing ------------------------------------------------------------

@@ -74,6 +74,9 @@ public:
     void cmdFotoTonen_Click();
     void cmdSluiten_Click();
     void cmdWijzigen_Click(int index);
+    void cmdWissen_Click();
+    // Opens the find (0), filter (1) or sort (2) dialog on rsLijst.
+    void cmdTaakUitvoeren_Click(int index);
     // The print tab: all items after a refresh, the selection as it stands,
     // and the items lent out (whose filter stays in force).
     void cmdRapport1_Click();

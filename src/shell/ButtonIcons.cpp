@@ -1,5 +1,6 @@
 #include "ButtonIcons.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,10 +46,22 @@ bool inColour(const QIcon &icon)
 // The theme's picture of that name when the theme has one in colour. A
 // grey one, as many themes draw their symbols, would look like the picture
 // of a disabled button: the drawn picture stands in for it.
+//
+// Each picture is made once for the run (and icon theme): Qt keeps the
+// pixmaps it scales from a picture under that picture, so a picture made
+// anew for every window that opens would leave a set of pixmaps behind at
+// each opening. The pictures are kept to the end (never freed, so that none
+// outlives the application's teardown).
 QIcon themed(const char *name, const Drawing &fallback)
 {
+    static auto *made = new QHash<QByteArray, QIcon>;
+    const QByteArray key = QIcon::themeName().toUtf8() + '/' + name;
+    if (const auto found = made->constFind(key); found != made->cend())
+        return *found;
     const QIcon fromTheme = QIcon::fromTheme(QLatin1String(name));
-    return fromTheme.isNull() || !inColour(fromTheme) ? drawn(fallback) : fromTheme;
+    const QIcon picture = fromTheme.isNull() || !inColour(fromTheme) ? drawn(fallback) : fromTheme;
+    made->insert(key, picture);
+    return picture;
 }
 
 // A floppy disk: a dark blue body, a light label and a grey shutter.

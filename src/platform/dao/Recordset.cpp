@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Currency.h"
 #include "DaoError.h"
+#include "DateOrder.h"
 #include "Sqlite.h"
 
 #include <QCollator>
@@ -567,6 +568,9 @@ public:
         // Nulls first, then by value; equal values keep their order.
         std::vector<int> rank(rows.size(), 0);
         if (type == FieldType::Text) {
+            // A column of dates (the entry dates) in date order.
+            if (orderByDates(order, [&](int row) { return storedValue(row, column); }, descending))
+                return;
             QCollator collator{QLocale()};
             collator.setCaseSensitivity(Qt::CaseInsensitive);
             std::vector<QCollatorSortKey> keys;
