@@ -2,7 +2,8 @@
 
 #include "platform/dao/Criterion.h"
 #include "platform/dao/Sqlite.h"
-#include "shell/ProgramFolder.h"
+#include "platform/ui/ProgramFolder.h"
+#include "shell/ProgramFolderLayout.h"
 
 #include <sqlite3.h>
 

@@ -46,10 +46,10 @@
 #include "edit/RecordWindowTable.h"
 #include "edit/frmRecord.h"
 #include "picture/Photo.h"
-#include "picture/PictureFiles.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sqlite.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/ProgramFolder.h"
 #include "shell/Categorie.h"
 #include "shell/Counters.h"
 #include "shell/modBrosvelde.h"
@@ -402,7 +402,7 @@ void exportPhoto(benchmark::State &state, const QString &name, const QByteArray 
     window->show();
     const picture::Photo &foto = *window->controls().Foto1;
     expect(foto.Picture().size() == exportItem->pictureSize, "the window does not show the stored JPEG photo");
-    const QString path = picture::pictureFolder() + name;
+    const QString path = ProgramFolder::pictureFolder() + QLatin1Char('/') + name;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(path);

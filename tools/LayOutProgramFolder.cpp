@@ -1,4 +1,4 @@
-#include "shell/ProgramFolder.h"
+#include "shell/ProgramFolderLayout.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -4,7 +4,7 @@
 
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Desktop.h"
-#include "shell/ProgramFolder.h"
+#include "platform/ui/ProgramFolder.h"
 
 #include <QCollator>
 #include <QComboBox>

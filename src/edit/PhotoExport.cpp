@@ -2,8 +2,8 @@
 
 #include "picture/Photo.h"
 #include "picture/PictureExport.h"
-#include "picture/PictureFiles.h"
 #include "platform/dao/DaoError.h"
+#include "platform/ui/ProgramFolder.h"
 
 namespace edit {
 
@@ -14,7 +14,7 @@ ui::FileRequest photoExportRequest(QWidget *parent)
     request.title = QStringLiteral("Foto opslaan als ...");
     request.filter = QStringLiteral("Afbeeldingen (*.gif;*.bmp;*.jpg;*.jpeg;*.png;*.ico)|"
                                     "*.gif;*.bmp;*.jpg;*.jpeg;*.png;*.ico|All Files (*.*)|*.*|");
-    request.start = picture::pictureFolder() + QStringLiteral("foto1.gif");
+    request.start = ProgramFolder::photoExportFile();
     request.parent = parent;
     return request;
 }

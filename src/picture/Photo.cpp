@@ -1,10 +1,10 @@
 #include "Photo.h"
 
-#include "PictureFiles.h"
 #include "modFotoBestand.h"
 
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/ProgramFolder.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -200,7 +200,7 @@ QString Photo::OpenFotoBestand()
     setEigenaarVenster(this);
     QString filter = QStringLiteral("Afbeeldingen(*.bmp;*.ico;*.gif;*.jpg)|*.bmp;*.ico;*.gif;*.jpg|All Files (*.*)|*.*");
     QString titel = QStringLiteral("Kies een afbeelding.");
-    QString beginMap = pictureFolder();
+    QString beginMap = ProgramFolder::pictureFolder() + QLatin1Char('/');
     m_naamFotoBestand = KiesBestand(filter, titel, beginMap);
 
     // An empty path (cancelled) loads the empty picture. A file that is no
@@ -241,7 +241,7 @@ void Photo::FotoOpslaan(dao::Field Veldnaam)
 
 QString Photo::LadenFotoBestand(dao::Field Veldnaam)
 {
-    const QString path = QFileInfo(temporaryPictureFile()).absoluteFilePath();
+    const QString path = QFileInfo(ProgramFolder::temporaryPictureFile()).absoluteFilePath();
     QString error;
     QImage image;
     QByteArray format;

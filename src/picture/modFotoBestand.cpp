@@ -56,7 +56,7 @@ QString KiesBestand(QString &filter, QString &titel, QString &beginMap)
     if (!module().laatsteMap.isEmpty())
         beginMap = module().laatsteMap;
     if (beginMap.isEmpty())
-        beginMap = ui::programFolder() + QLatin1Char('/');
+        beginMap = ProgramFolder::path() + QLatin1Char('/');
     if (titel.isEmpty())
         titel = QStringLiteral("Openen bestand");
     if (!filter.endsWith(QLatin1Char('|')))

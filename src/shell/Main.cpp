@@ -36,7 +36,7 @@ bool showIntroWhenAsked(frmBrosvelde &mainWindow)
 
 int Main()
 {
-    SingleInstance instance(ui::programFolder());
+    SingleInstance instance(ProgramFolder::path());
     if (!instance.acquire()) {
         ui::MsgBox(QStringLiteral("Het programma 'BROSVELDE' is reeds geopend !") + QLatin1Char('\n')
                        + QStringLiteral("Je mag dit programma niet 2x gelijktijdig openen."),

@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "platform/ui/ProgramFolder.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -31,7 +33,7 @@ int openLockFile(const QByteArray &path)
 } // namespace
 
 SingleInstance::SingleInstance(const QString &programFolder)
-    : m_path(lockFileFor(programFolder))
+    : m_path(ProgramFolder::lockFile(programFolder))
 {
 }
 
@@ -39,11 +41,6 @@ SingleInstance::~SingleInstance()
 {
     if (m_fd >= 0)
         ::close(m_fd);   // lets go of the lock; the file stays for the next start
-}
-
-QString SingleInstance::lockFileFor(const QString &programFolder)
-{
-    return programFolder + QLatin1String("/Brosvelde.lock");
 }
 
 bool SingleInstance::acquire()

@@ -24,8 +24,6 @@ public:
     bool acquire();
     QString lockFilePath() const { return m_path; }
 
-    static QString lockFileFor(const QString &programFolder);
-
 private:
     QString m_path;
     int m_fd = -1;

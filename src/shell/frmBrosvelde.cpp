@@ -2,7 +2,6 @@
 
 #include "Counters.h"
 #include "Pictures.h"
-#include "ProgramFolder.h"
 #include "TabStrip.h"
 #include "frmGebruik.h"
 #include "frmInstellingen.h"
@@ -12,7 +11,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
-#include "picture/PictureFiles.h"
+#include "platform/ui/ProgramFolder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -219,7 +218,7 @@ void frmBrosvelde::mnuInstellingen_Click()
 
 void frmBrosvelde::mnuHelp_Click()
 {
-    ui::showHelp(ProgramFolder::dataFile(QStringLiteral("Brosvelde.hlp")));
+    ui::showHelp(ProgramFolder::helpFile());
 }
 
 void frmBrosvelde::mnuInfo_Click()
@@ -234,7 +233,7 @@ void frmBrosvelde::mnuInfo_Click()
 
 void frmBrosvelde::mnuSluiten_Click()
 {
-    QFile::remove(picture::temporaryPictureFile());
+    QFile::remove(ProgramFolder::temporaryPictureFile());
     close();
 }
 

@@ -7,12 +7,12 @@
 #include "modBrosvelde.h"
 #include "picture/Photo.h"
 #include "picture/PictureExport.h"
-#include "picture/PictureFiles.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/ProgramFolder.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
@@ -274,7 +274,7 @@ bool frmInstellingen::exportLogo() const
     if (shown.isNull())
         return false;
     try {
-        picture::exportPicture(shown, m_foto2->PictureFormat(), picture::pictureFolder() + QStringLiteral("logo.jpg"));
+        picture::exportPicture(shown, m_foto2->PictureFormat(), ProgramFolder::logoFile());
         return true;
     } catch (const dao::DaoError &) {
         return false;

@@ -98,10 +98,7 @@ void frmIntro::load()
 {
     placeWindow(this, IntroWindowPlace);
 
-    QString folder = ui::programFolder();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    const QString animation = folder + QLatin1String("Beeld/beveiliging.gif");
+    const QString animation = ProgramFolder::introAnimationFile();
     m_txtAnimGif->setText(animation);
 
     m_tmrAnimGif->stop();

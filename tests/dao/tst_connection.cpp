@@ -2,7 +2,8 @@
 
 #include "platform/dao/Connection.h"
 #include "platform/dao/Recordset.h"
-#include "shell/ProgramFolder.h"
+#include "platform/ui/ProgramFolder.h"
+#include "shell/ProgramFolderLayout.h"
 #include "support/DaoCheck.h"
 #include "support/TestFolder.h"
 

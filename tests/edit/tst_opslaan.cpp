@@ -7,7 +7,7 @@
 
 #include "picture/Photo.h"
 #include "platform/dao/Criterion.h"
-#include "shell/ProgramFolder.h"
+#include "platform/ui/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDate>

@@ -4,7 +4,6 @@
 // properties.
 
 #include "picture/Photo.h"
-#include "picture/PictureFiles.h"
 #include "picture/modFotoBestand.h"
 
 #include "platform/dao/Connection.h"
@@ -440,7 +439,7 @@ void TestPhoto::showsTheColumnThroughTheTemporaryFile()
 
         const QString result = photo.LadenFotoBestand(catalogue.books.Fields(QStringLiteral("Foto")));
 
-        QCOMPARE(result, QFileInfo(picture::temporaryPictureFile()).absoluteFilePath());
+        QCOMPARE(result, QFileInfo(ProgramFolder::temporaryPictureFile()).absoluteFilePath());
         QCOMPARE(QFileInfo(result).absolutePath(), QDir(catalogue.folder.path() + "/Data").absolutePath());
         QCOMPARE(readFile(result), bytes);
         QCOMPARE(loading.count(), 1);
@@ -495,12 +494,12 @@ void TestPhoto::temporaryFileReplacesALinkInItsPlace()
         const QByteArray precious("alias ll='ls -l'\n");
         if (targetExists)
             QVERIFY(writeFile(target, precious));
-        QVERIFY(QFile::link(target, picture::temporaryPictureFile()));
+        QVERIFY(QFile::link(target, ProgramFolder::temporaryPictureFile()));
         Photo photo;
 
         const QString result = photo.LadenFotoBestand(catalogue.books.Fields(QStringLiteral("Foto")));
 
-        QCOMPARE(result, QFileInfo(picture::temporaryPictureFile()).absoluteFilePath());
+        QCOMPARE(result, QFileInfo(ProgramFolder::temporaryPictureFile()).absoluteFilePath());
         QCOMPARE(photo.Picture().size(), QSize(5, 4));
         const QFileInfo written(result);
         QVERIFY(!written.isSymLink());
@@ -542,8 +541,8 @@ void TestPhoto::failedLoadKeepsTheShownPicture()
         const QImage before = photo.Picture();
         QCOMPARE(before.size(), QSize(7, 6));
         if (temporaryFileIsAFolder) {
-            QVERIFY(QFile::remove(picture::temporaryPictureFile()));
-            QVERIFY(QDir().mkdir(picture::temporaryPictureFile()));
+            QVERIFY(QFile::remove(ProgramFolder::temporaryPictureFile()));
+            QVERIFY(QDir().mkdir(ProgramFolder::temporaryPictureFile()));
         }
         catalogue.books.MoveNext();
         QSignalSpy loading(&photo, &Photo::OnFotoLoading);
@@ -581,7 +580,7 @@ void TestPhoto::chooserAsksForAPicture()
     QCOMPARE(request.title, QStringLiteral("Kies een afbeelding."));
     QCOMPARE(request.filter, pictureFilter);
     QCOMPARE(request.start, folder.path() + QStringLiteral("/Beeld/"));
-    QCOMPARE(request.start, picture::pictureFolder());
+    QCOMPARE(request.start, ProgramFolder::pictureFolder() + '/');
     QCOMPARE(request.parent, &window);
     QCOMPARE(picture::EigenaarVenster(), photo);
     QVERIFY(desktop.messages().isEmpty());
@@ -687,7 +686,7 @@ void TestPhoto::chooserRemembersTheFolder()
     choose(other, desktop, std::nullopt);
 
     QCOMPARE(desktop.fileRequests().size(), 3);
-    QCOMPARE(desktop.fileRequests().at(0).start, picture::pictureFolder());
+    QCOMPARE(desktop.fileRequests().at(0).start, ProgramFolder::pictureFolder() + '/');
     QCOMPARE(desktop.fileRequests().at(1).start, folder);
     QCOMPARE(desktop.fileRequests().at(2).start, folder);
     QCOMPARE(picture::LaatsteMap(), folder);
@@ -798,7 +797,7 @@ void TestPhoto::kiesBestandFillsInItsArguments()
     QFETCH(QString, expectedBeginMap);
     testsupport::TestFolder folder;
     QVERIFY(folder.isValid());
-    expectedBeginMap.replace(QStringLiteral("<program>"), ui::programFolder());
+    expectedBeginMap.replace(QStringLiteral("<program>"), ProgramFolder::path());
     testsupport::ScriptedDesktop desktop;
     if (!laatsteMap.isEmpty()) {
         desktop.chooseNext(laatsteMap + QStringLiteral("/eerder.jpg"));

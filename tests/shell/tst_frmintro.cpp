@@ -352,12 +352,12 @@ void TestFrmIntro::animationPath()
     QFETCH(QString, folder);
     QFETCH(QString, path);
     QFETCH(bool, runs);
-    ui::setProgramFolder(folder.replace(QLatin1Char('@'), m_folder->path()));
+    ProgramFolder::setPath(folder.replace(QLatin1Char('@'), m_folder->path()));
     path.replace(QLatin1Char('@'), m_folder->path());
     if (!runs)
         QVERIFY(!QFile::exists(path));
     frmIntro intro;
-    ui::setProgramFolder(m_folder->path());
+    ProgramFolder::setPath(m_folder->path());
     QLineEdit *txtAnimGif = intro.findChild<QLineEdit *>(QStringLiteral("txtAnimGif"));
     QVERIFY(txtAnimGif);
     QVERIFY(!txtAnimGif->isVisibleTo(&intro));

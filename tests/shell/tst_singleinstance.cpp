@@ -2,6 +2,7 @@
 // process whatever its temporary folder, taken over after a kill, and not
 // kept by a file that someone left in its place.
 
+#include "platform/ui/ProgramFolder.h"
 #include "shell/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -139,7 +140,7 @@ void TestSingleInstance::plantedFileKeepsNobodyOut()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, readOnly);
-    const QString path = shell::SingleInstance::lockFileFor(m_folder->path());
+    const QString path = ProgramFolder::lockFile(m_folder->path());
     {
         QFile planted(path);
         QVERIFY(planted.open(QIODevice::WriteOnly));

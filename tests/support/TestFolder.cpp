@@ -4,7 +4,8 @@
 #include "platform/dao/Currency.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Sqlite.h"
-#include "shell/ProgramFolder.h"
+#include "platform/ui/ProgramFolder.h"
+#include "shell/ProgramFolderLayout.h"
 
 #include <QDate>
 #include <QHash>
@@ -39,7 +40,7 @@ QString TestFolder::path() const
 
 QString TestFolder::catalogueFile() const
 {
-    return m_dir.path() + QLatin1String("/Data/Brosvelde.db");
+    return ProgramFolder::catalogueFile(m_dir.path());
 }
 
 namespace {

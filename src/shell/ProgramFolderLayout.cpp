@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "ProgramFolderLayout.h"
 
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Sqlite.h"
@@ -55,41 +55,11 @@ QString createCatalogue(const QString &schemaFile, const QString &catalogue)
 }
 } // namespace
 
-QString path()
-{
-    return ui::programFolder();
-}
-
-void setPath(const QString &folder)
-{
-    ui::setProgramFolder(folder);
-}
-
-QString dataFolder()
-{
-    return path() + QLatin1String("/Data");
-}
-
-QString pictureFolder()
-{
-    return path() + QLatin1String("/Beeld");
-}
-
-QString catalogueFile()
-{
-    return dataFile(QStringLiteral("Brosvelde.db"));
-}
-
-QString dataFile(const QString &name)
-{
-    return dataFolder() + QLatin1Char('/') + name;
-}
-
 QString layOut(const QString &templateFolder, const QString &folder)
 {
-    for (const char *sub : {"Data", "Beeld"}) {
-        const QString from = templateFolder + QLatin1Char('/') + QLatin1String(sub);
-        const QString to = folder + QLatin1Char('/') + QLatin1String(sub);
+    const QString subFolders[][2] = {{dataFolder(templateFolder), dataFolder(folder)},
+                                     {pictureFolder(templateFolder), pictureFolder(folder)}};
+    for (const auto &[from, to] : subFolders) {
         if (!QDir().mkpath(to))
             return QStringLiteral("Kan de map %1 niet maken.").arg(to);
         if (QFileInfo(from).isDir()) {
@@ -98,7 +68,7 @@ QString layOut(const QString &templateFolder, const QString &folder)
                 return error;
         }
     }
-    const QString catalogue = folder + QLatin1String("/Data/Brosvelde.db");
+    const QString catalogue = catalogueFile(folder);
     if (QFileInfo::exists(catalogue))
         return {};
     return createCatalogue(templateFolder + QLatin1String("/schema.sql"), catalogue);
