@@ -87,21 +87,23 @@ void expectNoMessages()
 // ---------------------------------------------------------------------------
 // The window and its controls.
 
+browse::ListWindows *listWindows = nullptr;
+
 frmLijst *openWindow(Categorie categorie)
 {
-    browse::openListWindow(categorie);
-    frmLijst *window = browse::listWindow(categorie);
+    listWindows->openListWindow(categorie);
+    frmLijst *window = listWindows->listWindow(categorie);
     expect(window != nullptr, "no list window opened");
     return window;
 }
 
 void closeWindow(Categorie categorie)
 {
-    if (frmLijst *window = browse::listWindow(categorie))
+    if (frmLijst *window = listWindows->listWindow(categorie))
         window->cmdSluiten_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    expect(browse::listWindow(categorie) == nullptr, "the list window did not close");
+    expect(listWindows->listWindow(categorie) == nullptr, "the list window did not close");
 }
 
 QWidget *control(frmLijst *window, const char *name, int index = -1)
@@ -594,6 +596,9 @@ int main(int argc, char **argv)
     PaintWatch watch;
     paints = &watch;
     app.installEventFilter(&watch);
+    // No figure opens an item.
+    browse::ListWindows windows{browse::ItemOpener()};
+    listWindows = &windows;
 
     Catalogue catalogue;
     g = &catalogue;

@@ -151,9 +151,11 @@ QString storedTitle(const QString &nummer)
 // ---------------------------------------------------------------------------
 // The window.
 
+edit::RecordWindows *recordWindows = nullptr;
+
 std::unique_ptr<frmRecord> loadWindow(Categorie categorie, bool toevoegen, const QString &oudNummer = QString())
 {
-    edit::RecordWindow &object = edit::recordWindow(categorie);
+    edit::RecordWindow &object = recordWindows->recordWindow(categorie);
     object.Toevoegen = toevoegen;
     object.OudNummer = oudNummer;
     auto window = std::make_unique<frmRecord>(object);
@@ -469,6 +471,9 @@ int main(int argc, char **argv)
     PaintWatch watch;
     paints = &watch;
     app.installEventFilter(&watch);
+    shell::Counters counters;
+    edit::RecordWindows windows(counters);
+    recordWindows = &windows;
 
     Catalogue catalogue;
     g = &catalogue;
@@ -484,7 +489,7 @@ int main(int argc, char **argv)
         }
         // The counter as the program would have left it after the items.
         setStoredCounter(g->nextNummer - 1);
-        shell::publishCounters(true);
+        counters.publish(true);
 
         storeJpegPhoto(photoItem);
         item.list = openRecordset(dao::CursorLocation::Client);
@@ -519,7 +524,7 @@ int main(int argc, char **argv)
 
     const int result = runBenchmarks(otherFormat);
     item.list.reset();
-    shell::publishCounters(false);
+    counters.publish(false);
     ui::setDesktopHandlers({});
     shell::Verbinding().Close();
     return result;

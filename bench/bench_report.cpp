@@ -232,6 +232,8 @@ int main(int argc, char **argv)
     PaintWatch watch;
     paints = &watch;
     app.installEventFilter(&watch);
+    // The figures open no item.
+    browse::ListWindows listWindows{browse::ItemOpener()};
 
     Catalogue catalogue;
     g = &catalogue;
@@ -241,8 +243,8 @@ int main(int argc, char **argv)
             std::cerr << "bench_report: " << error.toStdString() << '\n';
             return 1;
         }
-        browse::openListWindow(Categorie::Boeken);
-        listWindow = browse::listWindow(Categorie::Boeken);
+        listWindows.openListWindow(Categorie::Boeken);
+        listWindow = listWindows.listWindow(Categorie::Boeken);
         expect(listWindow != nullptr, "no list window opened");
         // The fonts and the preview's own first start are not counted
         // against the first figure.

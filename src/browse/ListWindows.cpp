@@ -1,40 +1,30 @@
 #include "ListWindows.h"
 
 #include "frmLijst.h"
-#include "shell/frmBrosvelde.h"
-
-#include <QPointer>
-
-#include <array>
 
 namespace browse {
 
-namespace {
-
-// The open list window of each category, in the order of Categorie. A
-// window leaves its place as it unloads, before it is deleted.
-std::array<QPointer<frmLijst>, shell::categorieCount> &openWindows()
+ListWindows::ListWindows(ItemOpener openItem, QObject *parent)
+    : QObject(parent)
+    , m_openItem(std::move(openItem))
 {
-    static std::array<QPointer<frmLijst>, shell::categorieCount> windows;
-    return windows;
 }
 
-} // namespace
-
-frmLijst *listWindow(shell::Categorie categorie)
+frmLijst *ListWindows::listWindow(shell::Categorie categorie) const
 {
-    return openWindows()[static_cast<int>(categorie)];
+    return m_windows[static_cast<int>(categorie)];
 }
 
-void openListWindow(shell::Categorie categorie)
+void ListWindows::openListWindow(shell::Categorie categorie)
 {
-    QPointer<frmLijst> &place = openWindows()[static_cast<int>(categorie)];
+    QPointer<frmLijst> &place = m_windows[static_cast<int>(categorie)];
     const bool alreadyOpen = place;
     if (!alreadyOpen) {
-        auto *window = new frmLijst(categorie);
+        auto *window = new frmLijst(categorie, m_openItem);
         place = window;
-        QObject::connect(window, &frmLijst::unloaded, window, [categorie, window] {
-            QPointer<frmLijst> &own = openWindows()[static_cast<int>(categorie)];
+        connect(window, &frmLijst::tabStripRequested, this, &ListWindows::tabStripRequested);
+        connect(window, &frmLijst::unloaded, this, [this, categorie, window] {
+            QPointer<frmLijst> &own = m_windows[static_cast<int>(categorie)];
             if (own == window)
                 own = nullptr;
         });
@@ -50,11 +40,6 @@ void openListWindow(shell::Categorie categorie)
     if (alreadyOpen)
         window->raise();
     window->activateWindow();
-}
-
-void installListWindows()
-{
-    shell::frmBrosvelde::setCategoryOpener(&openListWindow);
 }
 
 } // namespace browse

@@ -16,7 +16,6 @@
 #include "shell/ButtonIcons.h"
 #include "shell/ErrorRules.h"
 #include "shell/Pictures.h"
-#include "shell/TabStrip.h"
 #include "shell/modBrosvelde.h"
 
 #include <QCloseEvent>
@@ -166,10 +165,11 @@ int shiftState(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-frmLijst::frmLijst(shell::Categorie categorie, QWidget *parent)
+frmLijst::frmLijst(shell::Categorie categorie, ItemOpener openItem, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_categorie(categorie)
     , m_table(listWindowTable(categorie))
+    , m_openItem(std::move(openItem))
 {
     setObjectName(QString(shell::categorieInfo(categorie).listWindow));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -584,7 +584,10 @@ void frmLijst::cmdWijzigen_Click(int index)
         ui::MsgBox(QString(m_table.noItemMessage), ui::Icon::Warning, QString(), this);
         return;
     }
-    shell::passOver([&] { openItem(m_categorie, toevoegen, *m_rsLijst); });
+    shell::passOver([&] {
+        if (m_openItem)
+            m_openItem(m_categorie, toevoegen, *m_rsLijst);
+    });
     shell::passOver([this] { refresh(); });
 }
 
@@ -608,7 +611,7 @@ void frmLijst::cmdTaakUitvoeren_Click(int index)
 void frmLijst::cmdSluiten_Click()
 {
     close();
-    shell::setTabStripVisible(true);
+    emit tabStripRequested();
 }
 
 void frmLijst::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ItemOpener.h"
 #include "shell/Categorie.h"
 
 #include <QList>
@@ -43,7 +44,8 @@ class frmLijst : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmLijst(shell::Categorie categorie, QWidget *parent = nullptr);
+    // The add and change buttons open the record window through openItem.
+    frmLijst(shell::Categorie categorie, ItemOpener openItem, QWidget *parent = nullptr);
     ~frmLijst() override;
 
     shell::Categorie categorie() const { return m_categorie; }
@@ -90,6 +92,9 @@ public:
 signals:
     // The window has been unloaded; it is deleted right after.
     void unloaded();
+    // The close button unloaded the window: the main window's tab strip is
+    // to show again.
+    void tabStripRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -124,6 +129,7 @@ private:
 
     const shell::Categorie m_categorie;
     const ListWindowTable &m_table;
+    const ItemOpener m_openItem;
     std::unique_ptr<dao::Recordset> m_rsLijst;
     RecordsetModel *m_model = nullptr;
     bool m_followingRecordset = false;

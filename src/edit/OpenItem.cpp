@@ -4,7 +4,6 @@
 #include "Stars.h"
 #include "frmRecord.h"
 
-#include "browse/ItemOpener.h"
 #include "platform/dao/Recordset.h"
 #include "shell/ErrorRules.h"
 
@@ -65,12 +64,11 @@ void copyColumn(frmRecord &window, dao::Recordset &rsLijst, int column)
 
 } // namespace
 
-RecordWindow &recordWindow(Categorie categorie)
+RecordWindow &RecordWindows::recordWindow(Categorie categorie)
 {
-    static std::array<std::unique_ptr<RecordWindow>, shell::categorieCount> objects;
-    std::unique_ptr<RecordWindow> &object = objects[static_cast<std::size_t>(categorie)];
+    std::unique_ptr<RecordWindow> &object = m_objects[static_cast<std::size_t>(categorie)];
     if (!object)
-        object = std::make_unique<RecordWindow>(categorie);
+        object = std::make_unique<RecordWindow>(categorie, m_counters);
     return *object;
 }
 
@@ -101,7 +99,7 @@ void fillFromList(frmRecord &window, dao::Recordset &rsLijst)
     }
 }
 
-void openItem(Categorie categorie, bool toevoegen, dao::Recordset &rsLijst)
+void RecordWindows::openItem(Categorie categorie, bool toevoegen, dao::Recordset &rsLijst)
 {
     // Changing needs an item: without one the window would open on the
     // number of an earlier opening.
@@ -124,11 +122,6 @@ void openItem(Categorie categorie, bool toevoegen, dao::Recordset &rsLijst)
         window->exec();
     });
     delete window.data();
-}
-
-void installRecordWindows()
-{
-    browse::setItemOpener(&openItem);
 }
 
 } // namespace edit

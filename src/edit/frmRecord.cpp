@@ -501,7 +501,7 @@ bool frmRecord::loadForAdding()
         }))
         return false;
     if (!loadStep([&] {
-            const std::optional<qint64> counter = shell::LaatsteNummer(categorie());
+            const std::optional<qint64> counter = m_object.counters.LaatsteNummer(categorie());
             if (!counter)
                 return;   // no value: the number stays empty
             m_c.msdNummer->setText(QString::number(shell::numberAfter(categorie(), *counter)));

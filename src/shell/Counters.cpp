@@ -9,12 +9,6 @@
 namespace shell {
 
 namespace {
-bool &published()
-{
-    static bool value = false;
-    return value;
-}
-
 dao::DaoError overflow()
 {
     return dao::DaoError(dao::ErrorNumber::Overflow, QStringLiteral("Overloop."));
@@ -30,9 +24,9 @@ qint64 counterValue(const CategorieInfo &info, qint64 number)
 }
 } // namespace
 
-std::optional<qint64> LaatsteNummer(Categorie categorie)
+std::optional<qint64> Counters::LaatsteNummer(Categorie categorie) const
 {
-    if (!published())
+    if (!m_published)
         return std::nullopt;
     const CategorieInfo &info = categorieInfo(categorie);
     dao::Recordset settings;
@@ -50,16 +44,6 @@ qint64 numberAfter(Categorie categorie, qint64 number)
     if (number == std::numeric_limits<qint64>::max())
         throw overflow();
     return counterValue(categorieInfo(categorie), number + 1);
-}
-
-void publishCounters(bool value)
-{
-    published() = value;
-}
-
-bool countersPublished()
-{
-    return published();
 }
 
 } // namespace shell

@@ -5,9 +5,7 @@
 #include "frmInstellingen.h"
 #include "frmIntro.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/ProgramFolder.h"
 
-#include <QApplication>
 #include <QTimer>
 
 namespace shell {
@@ -24,6 +22,7 @@ bool showIntroWhenAsked(frmBrosvelde &mainWindow)
     if (!introWanted(mainWindow.settingsWindow()->logoText()))
         return false;
     frmIntro intro;
+    QObject::connect(&intro, &frmIntro::tabStripRequested, &mainWindow, &frmBrosvelde::showTabStrip);
     mainWindow.setIntroWindow(&intro);
     // Once the main window's timer has ticked the intro is over: a tick that
     // came while the intro was still loading (a message of its load) closes
@@ -34,22 +33,14 @@ bool showIntroWhenAsked(frmBrosvelde &mainWindow)
     return true;
 }
 
-int Main()
+bool isOnlyCopy(SingleInstance &instance)
 {
-    SingleInstance instance(ProgramFolder::path());
-    if (!instance.acquire()) {
-        ui::MsgBox(QStringLiteral("Het programma 'BROSVELDE' is reeds geopend !") + QLatin1Char('\n')
-                       + QStringLiteral("Je mag dit programma niet 2x gelijktijdig openen."),
-                   ui::Icon::Critical, QStringLiteral("EVEN OPLETTEN !"));
-        return 0;
-    }
-
-    frmBrosvelde mainWindow;
-    if (!mainWindow.load())
-        return 1;
-
-    showIntroWhenAsked(mainWindow);
-    return QApplication::exec();
+    if (instance.acquire())
+        return true;
+    ui::MsgBox(QStringLiteral("Het programma 'BROSVELDE' is reeds geopend !") + QLatin1Char('\n')
+                   + QStringLiteral("Je mag dit programma niet 2x gelijktijdig openen."),
+               ui::Icon::Critical, QStringLiteral("EVEN OPLETTEN !"));
+    return false;
 }
 
 } // namespace shell

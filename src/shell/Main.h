@@ -5,6 +5,11 @@
 namespace shell {
 
 class frmBrosvelde;
+class SingleInstance;
+
+// Start-up's first step: takes the program folder's lock. False when another
+// copy holds it, after saying so: the program ends without a window.
+bool isOnlyCopy(SingleInstance &instance);
 
 // The intro is shown when the settings ask for it with 1, and also when
 // they hold no number at all (the settings could not be read).
@@ -14,10 +19,5 @@ bool introWanted(const QString &logo);
 // that window hidden) and, when asked for, shows the intro window modally
 // until the main window's timer or a click closes it. True when it showed.
 bool showIntroWhenAsked(frmBrosvelde &mainWindow);
-
-// The program's start: refuses a second copy, shows the main window, shows
-// the intro window when the settings ask for it, then runs until the main
-// window closes. Returns the exit code.
-int Main();
 
 } // namespace shell

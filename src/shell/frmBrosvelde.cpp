@@ -1,8 +1,6 @@
 #include "frmBrosvelde.h"
 
-#include "Counters.h"
 #include "Pictures.h"
-#include "TabStrip.h"
 #include "frmGebruik.h"
 #include "frmInstellingen.h"
 #include "frmIntro.h"
@@ -28,12 +26,6 @@
 namespace shell {
 
 namespace {
-
-std::function<void(Categorie)> &categoryOpener()
-{
-    static std::function<void(Categorie)> opener;
-    return opener;
-}
 
 QAction *addEntry(QMenu *menu, const char *name, const QString &caption)
 {
@@ -69,15 +61,9 @@ frmBrosvelde::frmBrosvelde(QWidget *parent)
     m_introTimer->setObjectName(QStringLiteral("tmrIntro"));
     m_introTimer->setInterval(3000);
     connect(m_introTimer, &QTimer::timeout, this, &frmBrosvelde::tmrIntro_Timer);
-
-    setTabStripHandler([this](bool visible) { m_toolbar->setVisible(visible); },
-                       [this] { return m_toolbar->isVisibleTo(this); });
 }
 
-frmBrosvelde::~frmBrosvelde()
-{
-    setTabStripHandler({}, {});
-}
+frmBrosvelde::~frmBrosvelde() = default;
 
 void frmBrosvelde::buildMenu()
 {
@@ -157,23 +143,21 @@ bool frmBrosvelde::load()
                                dao::CursorType::Static, dao::LockType::Optimistic);
         for (const CategorieInfo &info : allCategorieInfo)
             m_rsInstellingen->Fields(info.counterPosition);
-        publishCounters(true);
+        m_counters.publish(true);
     } catch (const dao::DaoError &) {
         // The counters stay empty; the settings window reports the error.
     }
     return true;
 }
 
-void frmBrosvelde::setCategoryOpener(std::function<void(Categorie)> opener)
-{
-    categoryOpener() = std::move(opener);
-}
-
 void frmBrosvelde::openCategory(Categorie categorie)
 {
     emit categoryChosen(categorie);
-    if (categoryOpener())
-        categoryOpener()(categorie);
+}
+
+void frmBrosvelde::showTabStrip()
+{
+    m_toolbar->setVisible(true);
 }
 
 void frmBrosvelde::tabStripClicked(int index)
@@ -198,6 +182,7 @@ frmInstellingen *frmBrosvelde::settingsWindow()
 {
     if (!m_settings) {
         m_settings = new frmInstellingen();
+        connect(m_settings, &frmInstellingen::tabStripRequested, this, &frmBrosvelde::showTabStrip);
         m_settings->load();
     }
     return m_settings;
@@ -278,7 +263,7 @@ void frmBrosvelde::closeEvent(QCloseEvent *event)
 {
     unloadOtherWindows();
     m_rsInstellingen.reset();
-    publishCounters(false);
+    m_counters.publish(false);
     Verbinding().Close();
     QMainWindow::closeEvent(event);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Categorie.h"
+#include "Counters.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,12 +42,16 @@ public:
     bool load();
 
     QTabBar *tabStrip() const { return m_tabStrip; }
+    // The item counters, published by load() until the window unloads.
+    const Counters &counters() const { return m_counters; }
     QTimer *introTimer() const { return m_introTimer; }
 
-    // What choosing a category does: shows its list window and gives it the
-    // focus. Installed by the list windows.
-    static void setCategoryOpener(std::function<void(Categorie)> opener);
+    // Choosing a category, by its tab or its menu entry: says so through
+    // categoryChosen, which the program connects to the list windows.
     void openCategory(Categorie categorie);
+    // Shows the category tab strip again, as the list windows' and the
+    // settings window's close buttons and the intro window's clicks ask.
+    void showTabStrip();
 
     // The settings window, loaded (hidden) by start-up; made when missing.
     frmInstellingen *settingsWindow();
@@ -55,6 +59,7 @@ public:
     void setIntroWindow(frmIntro *intro);
 
 signals:
+    // The category's list window is to show and take the focus.
     void categoryChosen(shell::Categorie categorie);
 
 protected:
@@ -80,6 +85,7 @@ private:
     QTabBar *m_tabStrip = nullptr;
     QTimer *m_introTimer = nullptr;
     std::unique_ptr<dao::Recordset> m_rsInstellingen;
+    Counters m_counters;
     QPointer<frmInstellingen> m_settings;
     QPointer<frmGebruik> m_about;
     QPointer<frmIntro> m_intro;

@@ -8,7 +8,6 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Twips.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
@@ -166,12 +165,6 @@ bool frmGebruik::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmGebruik::closeEvent(QCloseEvent *event)
-{
-    emit closed();
-    event->accept();
 }
 
 } // namespace shell

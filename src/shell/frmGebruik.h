@@ -28,13 +28,8 @@ public slots:
     void lblUrl_Click();
     void cmdSluiten_Click();
 
-signals:
-    // The window is being unloaded; it is deleted right after.
-    void closed();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();

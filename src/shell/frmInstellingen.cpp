@@ -3,7 +3,6 @@
 
 #include "ButtonIcons.h"
 #include "ErrorRules.h"
-#include "TabStrip.h"
 #include "modBrosvelde.h"
 #include "picture/Photo.h"
 #include "picture/PictureExport.h"
@@ -16,7 +15,6 @@
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -284,13 +282,7 @@ bool frmInstellingen::exportLogo() const
 void frmInstellingen::cmdSluiten_Click()
 {
     close();
-    setTabStripVisible(true);
-}
-
-void frmInstellingen::closeEvent(QCloseEvent *event)
-{
-    emit closed();
-    event->accept();
+    emit tabStripRequested();
 }
 
 } // namespace shell

@@ -54,11 +54,9 @@ public slots:
     void cmdSluiten_Click();
 
 signals:
-    // The window is being unloaded; it is deleted right after.
-    void closed();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
+    // The close button unloaded the window: the main window's tab strip is
+    // to show again.
+    void tabStripRequested();
 
 private:
     void buildControls();

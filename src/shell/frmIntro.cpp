@@ -2,7 +2,6 @@
 #include "WindowPlaces.h"
 
 #include "ErrorRules.h"
-#include "TabStrip.h"
 #include "modBrosvelde.h"
 #include "picture/Photo.h"
 #include "platform/dao/DaoError.h"
@@ -190,19 +189,19 @@ void frmIntro::done(int result)
 void frmIntro::Form_Click()
 {
     unload();
-    setTabStripVisible(true);
+    emit tabStripRequested();
 }
 
 void frmIntro::Foto2_Click()
 {
     unload();
-    setTabStripVisible(true);
+    emit tabStripRequested();
 }
 
 void frmIntro::imgOstrawe_Click()
 {
     unload();
-    setTabStripVisible(true);
+    emit tabStripRequested();
 }
 
 bool frmIntro::eventFilter(QObject *watched, QEvent *event)

@@ -60,6 +60,11 @@ public slots:
     // last, shown for its own delay.
     void tmrAnimGif_Timer();
 
+signals:
+    // A click closed the window: the main window's tab strip is to show
+    // again.
+    void tabStripRequested();
+
 protected:
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

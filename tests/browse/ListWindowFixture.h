@@ -11,7 +11,6 @@
 #include "browse/frmLijst.h"
 #include "platform/dao/Recordset.h"
 #include "shell/Categorie.h"
-#include "shell/TabStrip.h"
 #include "shell/modBrosvelde.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestFolder.h"
@@ -48,19 +47,20 @@ public:
         m_folder = std::make_unique<testsupport::TestFolder>();
         QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
         m_desktop = std::make_unique<testsupport::ScriptedDesktop>();
-        shell::setTabStripHandler([](bool) {}, [] { return false; });
+        // No operation here opens an item.
+        m_listWindows = std::make_unique<browse::ListWindows>(browse::ItemOpener());
         shell::Verbinding().Open(catalogue());
     }
 
     void cleanup()
     {
         for (const shell::CategorieInfo &info : shell::allCategorieInfo) {
-            if (frmLijst *window = browse::listWindow(info.categorie))
+            if (frmLijst *window = m_listWindows->listWindow(info.categorie))
                 window->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_listWindows.reset();
         shell::Verbinding().Close();
-        shell::setTabStripHandler({}, {});
         m_desktop.reset();
         m_folder.reset();
     }
@@ -94,8 +94,8 @@ public:
 
     frmLijst *open(Categorie categorie)
     {
-        browse::openListWindow(categorie);
-        frmLijst *window = browse::listWindow(categorie);
+        m_listWindows->openListWindow(categorie);
+        frmLijst *window = m_listWindows->listWindow(categorie);
         if (!window)
             qFatal("no list window opened");
         return window;
@@ -172,6 +172,7 @@ public:
 private:
     std::unique_ptr<testsupport::TestFolder> m_folder;
     std::unique_ptr<testsupport::ScriptedDesktop> m_desktop;
+    std::unique_ptr<browse::ListWindows> m_listWindows;
 };
 
 } // namespace listtest

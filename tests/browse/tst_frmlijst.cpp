@@ -1,4 +1,3 @@
-#include "browse/ItemOpener.h"
 #include "browse/ListWindows.h"
 #include "browse/RecordsetModel.h"
 #include "browse/frmLijst.h"
@@ -8,7 +7,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Twips.h"
 #include "shell/Categorie.h"
-#include "shell/TabStrip.h"
 #include "shell/frmBrosvelde.h"
 #include "shell/modBrosvelde.h"
 #include "support/ScriptedDesktop.h"
@@ -24,6 +22,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -143,9 +142,10 @@ private:
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDesktop> m_desktop;
-    QList<bool> m_tabStripCalls;
+    int m_tabStripRequests = 0;
     QList<OpenedItem> m_opened;
     std::function<void()> m_whileOpen;   // what the "record window" does while it is open
+    std::unique_ptr<browse::ListWindows> m_listWindows;   // whose opener records in m_opened
 };
 
 void TestFrmLijst::init()
@@ -153,11 +153,11 @@ void TestFrmLijst::init()
     m_folder = std::make_unique<TestFolder>();
     QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
     m_desktop = std::make_unique<ScriptedDesktop>();
-    m_tabStripCalls.clear();
-    shell::setTabStripHandler([this](bool visible) { m_tabStripCalls << visible; }, [] { return false; });
+    m_tabStripRequests = 0;
     m_opened.clear();
     m_whileOpen = nullptr;
-    browse::setItemOpener([this](Categorie categorie, bool toevoegen, dao::Recordset &rs) {
+    m_listWindows = std::make_unique<browse::ListWindows>([this](Categorie categorie, bool toevoegen,
+                                                                 dao::Recordset &rs) {
         QString nummer;
         if (rs.currentIndex() >= 0)
             nummer = rs.Fields(0).Text();
@@ -165,19 +165,19 @@ void TestFrmLijst::init()
         if (m_whileOpen)
             m_whileOpen();
     });
+    connect(m_listWindows.get(), &browse::ListWindows::tabStripRequested, this, [this] { ++m_tabStripRequests; });
     shell::Verbinding().Open(catalogue());
 }
 
 void TestFrmLijst::cleanup()
 {
     for (const shell::CategorieInfo &info : shell::allCategorieInfo) {
-        if (frmLijst *window = browse::listWindow(info.categorie))
+        if (frmLijst *window = m_listWindows->listWindow(info.categorie))
             window->close();
     }
     deletePosted();
-    browse::setItemOpener({});
+    m_listWindows.reset();
     shell::Verbinding().Close();
-    shell::setTabStripHandler({}, {});
     m_desktop.reset();
     m_folder.reset();
 }
@@ -199,8 +199,8 @@ void TestFrmLijst::fillGenerated(Categorie categorie, int count, double photoSha
 
 frmLijst *TestFrmLijst::open(Categorie categorie)
 {
-    browse::openListWindow(categorie);
-    frmLijst *window = browse::listWindow(categorie);
+    m_listWindows->openListWindow(categorie);
+    frmLijst *window = m_listWindows->listWindow(categorie);
     if (!window)
         qFatal("no list window opened");
     return window;
@@ -400,7 +400,7 @@ void TestFrmLijst::opening_missingTableReportsAndStaysClosed()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     fillGenerated(Categorie::Boeken, 2);
 
-    browse::openListWindow(Categorie::Strips);
+    m_listWindows->openListWindow(Categorie::Strips);
 
     QCOMPARE(m_desktop->messages().size(), 1);
     const ui::Message &report = m_desktop->messages().constFirst();
@@ -408,19 +408,19 @@ void TestFrmLijst::opening_missingTableReportsAndStaysClosed()
     QCOMPARE(report.icon, ui::Icon::Warning);
     QVERIFY2(report.text.startsWith(QStringLiteral("Fout nummer : -2147217865\n")), qPrintable(report.text));
     QVERIFY2(report.text.contains(QStringLiteral("tblStrips")), qPrintable(report.text));
-    QVERIFY(!browse::listWindow(Categorie::Strips));
+    QVERIFY(!m_listWindows->listWindow(Categorie::Strips));
     deletePosted();
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(window->objectName() != QStringLiteral("frmStrips"), "a list window of Strips is left");
-    QCOMPARE(m_tabStripCalls, QList<bool>{true});   // as if it had been closed
+    QCOMPARE(m_tabStripRequests, 1);   // as if it had been closed
 
     // The other categories open as ever, and asking again reports again.
     frmLijst *boeken = open(Categorie::Boeken);
     QVERIFY(boeken->isVisible());
     QCOMPARE(text(boeken, "lblMaxRecords"), QStringLiteral("2"));
-    browse::openListWindow(Categorie::Strips);
+    m_listWindows->openListWindow(Categorie::Strips);
     QCOMPARE(m_desktop->messages().size(), 2);
-    QVERIFY(!browse::listWindow(Categorie::Strips));
+    QVERIFY(!m_listWindows->listWindow(Categorie::Strips));
 }
 
 // --- moves ---------------------------------------------------------------
@@ -586,8 +586,8 @@ void TestFrmLijst::closing_showsTheTabStripAndReleasesTheWindow()
         QTest::keyClick(box(window, 1), Qt::Key_Escape);
     }
 
-    QCOMPARE(m_tabStripCalls, QList<bool>{true});
-    QVERIFY(!browse::listWindow(Categorie::Software));
+    QCOMPARE(m_tabStripRequests, 1);
+    QVERIFY(!m_listWindows->listWindow(Categorie::Software));
     QVERIFY(!rs);   // released as the window unloads
     deletePosted();
     QVERIFY(!window);
@@ -642,32 +642,35 @@ void TestFrmLijst::openingTwice_bringsTheSameWindowForward()
 void TestFrmLijst::mainWindow_opensTheListWindowOfTheCategory()
 {
     fillGenerated(Categorie::Spellen, 2);
-    browse::installListWindows();
     {
         shell::frmBrosvelde mainWindow;
+        connect(&mainWindow, &shell::frmBrosvelde::categoryChosen, m_listWindows.get(),
+                &browse::ListWindows::openListWindow);
         mainWindow.openCategory(Categorie::Spellen);
-        frmLijst *window = browse::listWindow(Categorie::Spellen);
+        frmLijst *window = m_listWindows->listWindow(Categorie::Spellen);
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->objectName(), QStringLiteral("frmSpellen"));
         QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("2"));
     }
-    shell::frmBrosvelde::setCategoryOpener({});
 }
 
 void TestFrmLijst::mainWindow_tabDoubleClickLeavesTheListWindowActive()
 {
     fillGenerated(Categorie::Video, 2);
-    browse::installListWindows();
     {
         shell::frmBrosvelde mainWindow;
+        connect(&mainWindow, &shell::frmBrosvelde::categoryChosen, m_listWindows.get(),
+                &browse::ListWindows::openListWindow);
+        connect(m_listWindows.get(), &browse::ListWindows::tabStripRequested, &mainWindow,
+                &shell::frmBrosvelde::showTabStrip);
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
         QTabBar *tabs = mainWindow.tabStrip();
         const QPoint tab = tabs->mapToGlobal(tabs->tabRect(4).center());
 
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->mapFromGlobal(tab));
-        frmLijst *window = browse::listWindow(Categorie::Video);
+        frmLijst *window = m_listWindows->listWindow(Categorie::Video);
         QVERIFY(window);
         QTRY_COMPARE(QApplication::activeWindow(), window);
         // The second press lands on the frame, which the window system makes
@@ -681,13 +684,12 @@ void TestFrmLijst::mainWindow_tabDoubleClickLeavesTheListWindowActive()
 
         QTRY_COMPARE(QApplication::activeWindow(), window);
         QVERIFY(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(browse::listWindow(Categorie::Video), window);   // the same window, not a second one
+        QCOMPARE(m_listWindows->listWindow(Categorie::Video), window);   // the same window, not a second one
         // So Escape reaches it and closes it.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!browse::listWindow(Categorie::Video));
-        QVERIFY(shell::isTabStripVisible());
+        QVERIFY(!m_listWindows->listWindow(Categorie::Video));
+        QVERIFY(mainWindow.findChild<QToolBar *>(QStringLiteral("Toolbar1"))->isVisible());
     }
-    shell::frmBrosvelde::setCategoryOpener({});
 }
 
 // --- adding and changing ---------------------------------------------------
@@ -813,7 +815,7 @@ void TestFrmLijst::modalWindowClosed_givesTheKeyboardBack()
     QCOMPARE(QApplication::focusWidget(), focused);
     // The keyboard works on the list window at once: Escape closes it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(!browse::listWindow(Categorie::Boeken));
+    QVERIFY(!m_listWindows->listWindow(Categorie::Boeken));
 }
 
 void TestFrmLijst::modalWindowOfAnotherWindow_leavesTheListWindowAlone()

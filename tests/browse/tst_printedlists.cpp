@@ -148,6 +148,7 @@ private:
     std::unique_ptr<testsupport::ScriptedDesktop> m_desktop;
     std::unique_ptr<QTemporaryDir> m_pdfs;
     int m_saved = 0;
+    browse::ListWindows m_listWindows{browse::ItemOpener()};   // no list here opens an item
 };
 
 void TestPrintedLists::init()
@@ -183,8 +184,8 @@ bool TestPrintedLists::fill(Categorie categorie, const QList<Row> &rows)
 
 frmLijst *TestPrintedLists::open(Categorie categorie)
 {
-    browse::openListWindow(categorie);
-    frmLijst *window = browse::listWindow(categorie);
+    m_listWindows.openListWindow(categorie);
+    frmLijst *window = m_listWindows.listWindow(categorie);
     if (!window)
         qFatal("no list window opened");
     return window;

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the record window's tests share: a fresh program folder with its
-// catalogue open and the counters published, the scripted desktop, items
+// catalogue open and the counters published, the record windows reading
+// them, the scripted desktop, items
 // written and read straight through SQL, and a record window loaded in
 // either mode without being shown.
 
@@ -93,7 +94,8 @@ public:
         m_desktop = std::make_unique<testsupport::ScriptedDesktop>();
         picture::resetFotoBestand();
         shell::Verbinding().Open(catalogue());
-        shell::publishCounters(true);
+        m_counters.publish(true);
+        m_recordWindows = std::make_unique<edit::RecordWindows>(m_counters);
     }
 
     void cleanup()
@@ -101,13 +103,17 @@ public:
         m_window.reset();
         m_list.reset();
         dao::fixToday(QDate());
-        shell::publishCounters(false);
+        m_recordWindows.reset();
+        m_counters.publish(false);
         shell::Verbinding().Close();
         m_desktop.reset();
         m_folder.reset();
     }
 
     testsupport::ScriptedDesktop &desktop() { return *m_desktop; }
+    shell::Counters &counters() { return m_counters; }
+    edit::RecordWindows &recordWindows() { return *m_recordWindows; }
+    edit::RecordWindow &recordWindow(Categorie categorie) { return m_recordWindows->recordWindow(categorie); }
     QString catalogue() const { return m_folder->catalogueFile(); }
     QString folder() const { return m_folder->path(); }
     QString dataFile(const QString &name) const { return m_folder->path() + QStringLiteral("/Data/") + name; }
@@ -176,7 +182,7 @@ public:
     // A record window made and loaded as the opener does it, not shown.
     edit::frmRecord &loadWindow(Categorie categorie, bool toevoegen, const QString &oudNummer = QString())
     {
-        edit::RecordWindow &object = edit::recordWindow(categorie);
+        edit::RecordWindow &object = recordWindow(categorie);
         object.Toevoegen = toevoegen;
         object.OudNummer = oudNummer;
         m_window = std::make_unique<edit::frmRecord>(object);
@@ -213,6 +219,8 @@ public:
 private:
     std::unique_ptr<testsupport::TestFolder> m_folder;
     std::unique_ptr<testsupport::ScriptedDesktop> m_desktop;
+    shell::Counters m_counters;
+    std::unique_ptr<edit::RecordWindows> m_recordWindows;
     std::unique_ptr<dao::Recordset> m_list;
     std::unique_ptr<edit::frmRecord> m_window;
 };

@@ -4,7 +4,6 @@
 
 #include "RecordWindowFixture.h"
 
-#include "browse/ItemOpener.h"
 #include "picture/Photo.h"
 #include "platform/dao/Criterion.h"
 #include "platform/ui/Twips.h"
@@ -106,7 +105,7 @@ bool TestFrmRecord::whileShown(Categorie categorie, bool toevoegen, dao::Records
         QVERIFY(window->isVisible());
         check(*window);
     });
-    browse::openItem(categorie, toevoegen, list);
+    m_f.recordWindows().openItem(categorie, toevoegen, list);
     QCoreApplication::processEvents();   // the check runs here when no window showed
     return shown;
 }
@@ -234,7 +233,7 @@ void TestFrmRecord::add_missingSettingsRowIsReported()
 void TestFrmRecord::add_counterNotReadLeavesTheNumberEmpty()
 {
     // The main window could not read the counters at start-up.
-    shell::publishCounters(false);
+    m_f.counters().publish(false);
 
     frmRecord &window = m_f.loadWindow(Categorie::DVD, true);
 
@@ -958,7 +957,6 @@ void TestFrmRecord::close_byEscapeOrButton()
 
 void TestFrmRecord::openItem_changesTheCurrentItemModally()
 {
-    edit::installRecordWindows();
     m_f.addItem(Categorie::Video, Fixture::fullItem(Categorie::Video, QStringLiteral("1")));
     Row lent = Fixture::fullItem(Categorie::Video, QStringLiteral("2"));
     lent.insert(QStringLiteral("Status"), QStringLiteral("Uitgeleend"));
@@ -980,8 +978,8 @@ void TestFrmRecord::openItem_changesTheCurrentItemModally()
     });
 
     QVERIFY(shown);
-    QCOMPARE(edit::recordWindow(Categorie::Video).Toevoegen, false);
-    QCOMPARE(edit::recordWindow(Categorie::Video).OudNummer, QStringLiteral("2"));
+    QCOMPARE(m_f.recordWindow(Categorie::Video).Toevoegen, false);
+    QCOMPARE(m_f.recordWindow(Categorie::Video).OudNummer, QStringLiteral("2"));
     // The window went when it closed; the next opening makes a new one.
     for (QWidget *widget : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<frmRecord *>(widget));
@@ -990,9 +988,8 @@ void TestFrmRecord::openItem_changesTheCurrentItemModally()
 
 void TestFrmRecord::openItem_addsInAnEmptyCategory()
 {
-    edit::installRecordWindows();
     m_f.setCounter(Categorie::Strips, 8);
-    edit::recordWindow(Categorie::Strips).OudNummer = QStringLiteral("99");
+    m_f.recordWindow(Categorie::Strips).OudNummer = QStringLiteral("99");
     auto list = openList(Categorie::Strips);
 
     const bool shown = whileShown(Categorie::Strips, true, *list, [&](frmRecord &window) {
@@ -1002,18 +999,17 @@ void TestFrmRecord::openItem_addsInAnEmptyCategory()
     });
 
     QVERIFY(shown);
-    QCOMPARE(edit::recordWindow(Categorie::Strips).Toevoegen, true);
+    QCOMPARE(m_f.recordWindow(Categorie::Strips).Toevoegen, true);
     // No current item: the old number stays as it was.
-    QCOMPARE(edit::recordWindow(Categorie::Strips).OudNummer, QStringLiteral("99"));
+    QCOMPARE(m_f.recordWindow(Categorie::Strips).OudNummer, QStringLiteral("99"));
 }
 
 void TestFrmRecord::openItem_changeWithoutCurrentItemOpensNothing()
 {
-    edit::installRecordWindows();
     m_f.addItem(Categorie::CD, Fixture::fullItem(Categorie::CD, QStringLiteral("1")));
     auto list = openList(Categorie::CD);
     QVERIFY(whileShown(Categorie::CD, false, *list, [](frmRecord &) {}));
-    QCOMPARE(edit::recordWindow(Categorie::CD).OudNummer, QStringLiteral("1"));
+    QCOMPARE(m_f.recordWindow(Categorie::CD).OudNummer, QStringLiteral("1"));
 
     list->MoveNext();   // past the last row
     QVERIFY(list->EndOfFile());
@@ -1026,7 +1022,6 @@ void TestFrmRecord::openItem_changeWithoutCurrentItemOpensNothing()
 
 void TestFrmRecord::openItem_lockDoesNotOutliveItsOpening()
 {
-    edit::installRecordWindows();
     Row lent = Fixture::fullItem(Categorie::Boeken, QStringLiteral("1"));
     lent.insert(QStringLiteral("Status"), QStringLiteral("Vermist"));
     m_f.addItem(Categorie::Boeken, lent);

@@ -193,7 +193,7 @@ void TestOpslaan::add_yesYesNoStoresThreeItems()
     QCOMPARE(c.lblTitel->text(), QStringLiteral("TOEVOEGEN"));
     QCOMPARE(m_f.counter(Categorie::CD).toLongLong(), 22);   // the number proposed next
     // The record set stands on the item just stored.
-    QCOMPARE(edit::recordWindow(Categorie::CD).rsItem->Fields(0).Text(), QStringLiteral("21"));
+    QCOMPARE(m_f.recordWindow(Categorie::CD).rsItem->Fields(0).Text(), QStringLiteral("21"));
 
     c.txtTitel->setText(QStringLiteral("Tweede"));
     c.txtAuteur->setText(QStringLiteral("Iemand"));
@@ -351,7 +351,7 @@ void TestOpslaan::add_refusedTextRollsBack()
 
 void TestOpslaan::add_withoutNumberIsRefused()
 {
-    shell::publishCounters(false);   // no counter when the window opened
+    m_f.counters().publish(false);   // no counter when the window opened
     frmRecord &window = addWindow(Categorie::Strips, 0);
     QCOMPARE(window.controls().msdNummer->text(), QString());
 
@@ -487,7 +487,9 @@ int addAndBeKilled(const QString &folder, Categorie categorie, const QString &ki
     QLocale::setDefault(QLocale(QStringLiteral("nl_BE")));
     ProgramFolder::setPath(folder);
     shell::Verbinding().Open(ProgramFolder::catalogueFile());
-    shell::publishCounters(true);
+    shell::Counters counters;
+    counters.publish(true);
+    edit::RecordWindows recordWindows(counters);
     ui::DesktopHandlers desktop;
     desktop.message = [killedAt](const ui::Message &message) {
         const bool question = message.buttons == ui::Buttons::YesNo;
@@ -497,7 +499,7 @@ int addAndBeKilled(const QString &folder, Categorie categorie, const QString &ki
     };
     ui::setDesktopHandlers(desktop);
 
-    edit::RecordWindow &object = edit::recordWindow(categorie);
+    edit::RecordWindow &object = recordWindows.recordWindow(categorie);
     object.Toevoegen = true;
     frmRecord window(object);
     window.load();

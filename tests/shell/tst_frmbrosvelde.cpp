@@ -2,10 +2,8 @@
 // the intro decision, the menu, the tab strip, help and the exit.
 
 #include "platform/dao/Sqlite.h"
-#include "shell/Counters.h"
 #include "shell/Main.h"
 #include "shell/SingleInstance.h"
-#include "shell/TabStrip.h"
 #include "shell/frmBrosvelde.h"
 #include "shell/frmInstellingen.h"
 #include "shell/modBrosvelde.h"
@@ -24,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QPointer>
 
 using namespace testsupport;
@@ -76,8 +75,12 @@ private slots:
     void exitDeletesOnlyTheTemporaryPicture();
     void closeBoxLeavesTheTemporaryPicture();
     void unloadClosesEveryWindowAndTheConnection();
+    void closeButtonAndIntroClickShowTheStrip();
 
 private:
+    // Keeps in m_opened every category the window chooses.
+    void watchChoices(shell::frmBrosvelde &window);
+
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDesktop> m_desktop;
     QList<shell::Categorie> m_opened;
@@ -89,14 +92,11 @@ void TestFrmBrosvelde::init()
     QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
     m_desktop = std::make_unique<ScriptedDesktop>();
     m_opened.clear();
-    shell::frmBrosvelde::setCategoryOpener([this](shell::Categorie c) { m_opened << c; });
 }
 
 void TestFrmBrosvelde::cleanup()
 {
-    shell::frmBrosvelde::setCategoryOpener({});
     shell::Verbinding().Close();
-    shell::publishCounters(false);
     QList<QPointer<QWidget>> windows;
     for (QWidget *window : QApplication::topLevelWidgets())
         windows << window;
@@ -106,12 +106,18 @@ void TestFrmBrosvelde::cleanup()
     m_folder.reset();
 }
 
+void TestFrmBrosvelde::watchChoices(shell::frmBrosvelde &window)
+{
+    connect(&window, &shell::frmBrosvelde::categoryChosen, this, [this](shell::Categorie c) { m_opened << c; });
+}
+
 void TestFrmBrosvelde::secondCopyIsRefused()
 {
     shell::SingleInstance running(m_folder->path());
     QVERIFY(running.acquire());
+    shell::SingleInstance second(m_folder->path());
 
-    QCOMPARE(shell::Main(), 0);
+    QVERIFY(!shell::isOnlyCopy(second));
 
     QCOMPARE(m_desktop->messages().size(), 1);
     const ui::Message &message = m_desktop->messages().constFirst();
@@ -119,8 +125,7 @@ void TestFrmBrosvelde::secondCopyIsRefused()
                                           "Je mag dit programma niet 2x gelijktijdig openen."));
     QCOMPARE(message.title, QStringLiteral("EVEN OPLETTEN !"));
     QCOMPARE(message.icon, ui::Icon::Critical);
-    // No window was shown, and the running copy keeps its lock.
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    // The running copy keeps its lock.
     QVERIFY(running.acquire());
     shell::SingleInstance third(m_folder->path());
     QVERIFY(!third.acquire());
@@ -224,7 +229,7 @@ void TestFrmBrosvelde::catalogueLackingACategoryTableStarts()
 
     QVERIFY(m_desktop->messages().isEmpty());
     QCOMPARE(shell::Verbinding().state(), dao::Connection::StateOpen);
-    QCOMPARE(shell::LaatsteNummer(shell::Categorie::CD), std::optional<qint64>(7));
+    QCOMPARE(window.counters().LaatsteNummer(shell::Categorie::CD), std::optional<qint64>(7));
     QVERIFY(window.introTimer()->isActive());
 }
 
@@ -238,11 +243,11 @@ void TestFrmBrosvelde::loadPublishesTheCounters()
     QCOMPARE(window.windowTitle(), QStringLiteral(" BROSVELDE"));
     QVERIFY(window.introTimer()->isActive());
     QCOMPARE(window.introTimer()->interval(), 3000);
-    QCOMPARE(shell::LaatsteNummer(shell::Categorie::CD), std::optional<qint64>(41));
+    QCOMPARE(window.counters().LaatsteNummer(shell::Categorie::CD), std::optional<qint64>(41));
     // A counter stored later in the run is read as stored.
     QVERIFY(selectValue(m_folder->catalogueFile(),
                         QStringLiteral("UPDATE tblInstellingen SET LaatsteNummerCD = 42 RETURNING 1")).isValid());
-    QCOMPARE(shell::LaatsteNummer(shell::Categorie::CD), std::optional<qint64>(42));
+    QCOMPARE(window.counters().LaatsteNummer(shell::Categorie::CD), std::optional<qint64>(42));
 }
 
 void TestFrmBrosvelde::menuEntriesInOrder()
@@ -334,6 +339,7 @@ void TestFrmBrosvelde::tabClickHidesStripAndOpensCategory()
     QFETCH(int, tab);
     QFETCH(bool, doubleClick);
     shell::frmBrosvelde window;
+    watchChoices(window);
     QVERIFY(window.load());
     QTabBar *tabs = window.tabStrip();
     QVERIFY(toolbar(window)->isVisible());
@@ -345,18 +351,18 @@ void TestFrmBrosvelde::tabClickHidesStripAndOpensCategory()
         QTest::mouseClick(tabs, Qt::LeftButton, {}, centre);
 
     QVERIFY(!toolbar(window)->isVisible());
-    QVERIFY(!shell::isTabStripVisible());
     QVERIFY(!m_opened.isEmpty());
     QCOMPARE(m_opened.constLast(), shell::Categorie(tab));
     QCOMPARE(tabs->currentIndex(), tab);
 
-    shell::setTabStripVisible(true);   // as a list window's close button does
+    window.showTabStrip();   // as a list window's close button asks
     QVERIFY(toolbar(window)->isVisible());
 }
 
 void TestFrmBrosvelde::tabDoubleClickEndsWithTheCategory()
 {
     shell::frmBrosvelde window;
+    watchChoices(window);
     QVERIFY(window.load());
     QTabBar *tabs = window.tabStrip();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
@@ -381,6 +387,7 @@ void TestFrmBrosvelde::tabDoubleClickEndsWithTheCategory()
 void TestFrmBrosvelde::menuOpensCategoryWithoutHidingStrip()
 {
     shell::frmBrosvelde window;
+    watchChoices(window);
     QVERIFY(window.load());
     entry(window, QStringLiteral("mnuDVD"))->trigger();
     QCOMPARE(m_opened, QList<shell::Categorie>{shell::Categorie::DVD});
@@ -391,7 +398,7 @@ void TestFrmBrosvelde::backgroundClickShowsStrip()
 {
     shell::frmBrosvelde window;
     QVERIFY(window.load());
-    shell::setTabStripVisible(false);
+    toolbar(window)->setVisible(false);
     QVERIFY(!toolbar(window)->isVisible());
     QTest::mouseClick(window.centralWidget(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(toolbar(window)->isVisible());
@@ -463,7 +470,29 @@ void TestFrmBrosvelde::unloadClosesEveryWindowAndTheConnection()
 
     QVERIFY(!settings);
     QCOMPARE(shell::Verbinding().state(), dao::Connection::StateClosed);
-    QVERIFY(!shell::countersPublished());
+    QVERIFY(!window.counters().isPublished());
+}
+
+void TestFrmBrosvelde::closeButtonAndIntroClickShowTheStrip()
+{
+    QString error;
+    selectValue(m_folder->catalogueFile(), QStringLiteral("UPDATE tblInstellingen SET Logo = 1"), {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    shell::frmBrosvelde window;
+    QVERIFY(window.load());
+
+    toolbar(window)->setVisible(false);
+    entry(window, QStringLiteral("mnuInstellingen"))->trigger();
+    window.settingsWindow()->findChild<QToolButton *>(QStringLiteral("cmdSluiten"))->click();
+    QVERIFY(toolbar(window)->isVisible());
+
+    toolbar(window)->setVisible(false);
+    QTimer::singleShot(0, [] {
+        if (QWidget *intro = QApplication::activeModalWidget())
+            QTest::mouseClick(intro, Qt::LeftButton, {}, QPoint(1, 1));
+    });
+    QVERIFY(shell::showIntroWhenAsked(window));
+    QVERIFY(toolbar(window)->isVisible());
 }
 
 QTEST_MAIN(TestFrmBrosvelde)

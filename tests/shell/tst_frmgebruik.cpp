@@ -2,7 +2,6 @@
 
 #include "shell/Gebruiksovereenkomst.h"
 #include "shell/Maker.h"
-#include "shell/TabStrip.h"
 #include "platform/ui/Twips.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestFolder.h"
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -34,7 +32,7 @@ private slots:
     void texts();
     void agreement_coversEachPoint_data();
     void agreement_coversEachPoint();
-    void close_leavesTheTabStripAlone();
+    void close_unloadsTheWindow();
 
 private:
     template<typename T> T *control(const char *name) const
@@ -53,7 +51,6 @@ private:
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDesktop> m_desktop;
     QPointer<frmGebruik> m_window;
-    QList<bool> m_tabStripCalls;
 };
 
 void TestFrmGebruik::init()
@@ -61,8 +58,6 @@ void TestFrmGebruik::init()
     m_folder = std::make_unique<TestFolder>();
     QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
     m_desktop = std::make_unique<ScriptedDesktop>();
-    m_tabStripCalls.clear();
-    shell::setTabStripHandler([this](bool visible) { m_tabStripCalls << visible; }, [] { return false; });
     m_window = new frmGebruik;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -71,7 +66,6 @@ void TestFrmGebruik::init()
 void TestFrmGebruik::cleanup()
 {
     delete m_window;
-    shell::setTabStripHandler({}, {});
     m_desktop.reset();
     m_folder.reset();
 }
@@ -154,14 +148,11 @@ void TestFrmGebruik::agreement_coversEachPoint()
         QVERIFY2(agreement.contains(word), qPrintable(word));
 }
 
-void TestFrmGebruik::close_leavesTheTabStripAlone()
+void TestFrmGebruik::close_unloadsTheWindow()
 {
-    QSignalSpy closed(m_window.data(), &frmGebruik::closed);
     control<QToolButton>("cmdSluiten")->click();
 
-    QCOMPARE(closed.count(), 1);
     QVERIFY(!m_window->isVisible());
-    QVERIFY(m_tabStripCalls.isEmpty());
     QVERIFY(m_desktop->openedUrls().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window.isNull());

@@ -1,6 +1,5 @@
 #include "shell/frmInstellingen.h"
 
-#include "shell/TabStrip.h"
 #include "shell/modBrosvelde.h"
 #include "picture/Photo.h"
 #include "picture/modFotoBestand.h"
@@ -116,7 +115,7 @@ private:
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDesktop> m_desktop;
     QPointer<frmInstellingen> m_window;
-    QList<bool> m_tabStripCalls;
+    int m_tabStripRequests = 0;
 };
 
 void TestFrmInstellingen::init()
@@ -125,8 +124,7 @@ void TestFrmInstellingen::init()
     QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
     m_desktop = std::make_unique<ScriptedDesktop>();
     picture::resetFotoBestand();
-    m_tabStripCalls.clear();
-    shell::setTabStripHandler([this](bool visible) { m_tabStripCalls << visible; }, [] { return false; });
+    m_tabStripRequests = 0;
     shell::Verbinding().Open(catalogue());
 }
 
@@ -134,7 +132,6 @@ void TestFrmInstellingen::cleanup()
 {
     delete m_window;
     shell::Verbinding().Close();
-    shell::setTabStripHandler({}, {});
     m_desktop.reset();
     m_folder.reset();
 }
@@ -161,6 +158,7 @@ QVariantList TestFrmInstellingen::settingsRow() const
 frmInstellingen *TestFrmInstellingen::loadWindow()
 {
     m_window = new frmInstellingen;
+    connect(m_window, &frmInstellingen::tabStripRequested, this, [this] { ++m_tabStripRequests; });
     m_window->load();
     return m_window;
 }
@@ -277,7 +275,6 @@ void TestFrmInstellingen::save_writesTheRowAndTheChosenLogo()
     }
     loadWindow();
     m_window->show();
-    QSignalSpy closed(m_window.data(), &frmInstellingen::closed);
 
     const QStringList typed = {"Marie Claes", "Lange Nieuwstraat 12", "2000", "Antwerpen", "", "marie@example.be"};
     for (int i = 0; i < boxNames.size(); ++i)
@@ -307,8 +304,7 @@ void TestFrmInstellingen::save_writesTheRowAndTheChosenLogo()
     QCOMPARE(message.text, QStringLiteral("Jouw gegevens werden opgeslagen."));
     QCOMPARE(message.icon, ui::Icon::Information);
     QCOMPARE(message.title, QStringLiteral("GEGEVENS BEWAREN"));
-    QCOMPARE(closed.count(), 1);
-    QVERIFY(m_tabStripCalls.isEmpty());   // saving leaves the tab strip alone
+    QCOMPARE(m_tabStripRequests, 0);   // saving leaves the tab strip alone
     deletePosted();
     QVERIFY(m_window.isNull());
 }
@@ -386,7 +382,6 @@ void TestFrmInstellingen::save_chosenLogoNotStoredIsReported()
     }
     loadWindow();
     m_window->show();
-    QSignalSpy closed(m_window.data(), &frmInstellingen::closed);
 
     control<QLineEdit>("txtEigenaar")->setText(QStringLiteral("Nieuw"));
     m_desktop->chooseNext(chosen);
@@ -417,7 +412,8 @@ void TestFrmInstellingen::save_chosenLogoNotStoredIsReported()
         QCOMPARE(m_desktop->messages().at(1).text, QStringLiteral("De instellingen werden opgeslagen."));
         QVERIFY(!QFileInfo::exists(logoFile()));
     }
-    QCOMPARE(closed.count(), 1);
+    deletePosted();
+    QVERIFY(m_window.isNull());
 }
 
 void TestFrmInstellingen::save_withoutAnExport_data()
@@ -437,7 +433,6 @@ void TestFrmInstellingen::save_withoutAnExport()
     if (!withFolder)
         QVERIFY(QDir(m_folder->path() + QStringLiteral("/Beeld")).removeRecursively());
     loadWindow();
-    QSignalSpy closed(m_window.data(), &frmInstellingen::closed);
 
     control<QLineEdit>("txtEigenaar")->setText(QStringLiteral("Piet"));
     control<QToolButton>("cmdOpslaan")->click();
@@ -449,7 +444,8 @@ void TestFrmInstellingen::save_withoutAnExport()
     QCOMPARE(m_desktop->messages().first().text, QStringLiteral("De instellingen werden opgeslagen."));
     QCOMPARE(m_desktop->messages().first().icon, ui::Icon::Information);
     QCOMPARE(m_desktop->messages().first().title, QStringLiteral("GEGEVENS BEWAREN"));
-    QCOMPARE(closed.count(), 1);
+    deletePosted();
+    QVERIFY(m_window.isNull());
 }
 
 void TestFrmInstellingen::save_refusedValueRollsBackAndStaysOpen()
@@ -458,7 +454,6 @@ void TestFrmInstellingen::save_refusedValueRollsBackAndStaysOpen()
     const QVariantList before = settingsRow();
     loadWindow();
     m_window->show();
-    QSignalSpy closed(m_window.data(), &frmInstellingen::closed);
 
     const QString tooLong(256, QLatin1Char('x'));
     control<QLineEdit>("txtEigenaar")->setText(tooLong);
@@ -473,7 +468,6 @@ void TestFrmInstellingen::save_refusedValueRollsBackAndStaysOpen()
     deletePosted();
     QVERIFY(!m_window.isNull());
     QVERIFY(m_window->isVisible());
-    QCOMPARE(closed.count(), 0);
     QCOMPARE(control<QLineEdit>("txtEigenaar")->text(), tooLong);
     QCOMPARE(control<QLineEdit>("txtAdres")->text(), QStringLiteral("Nieuwe baan 3"));
 
@@ -484,7 +478,8 @@ void TestFrmInstellingen::save_refusedValueRollsBackAndStaysOpen()
     QCOMPARE(m_desktop->messageTexts(), QStringList{QStringLiteral("De instellingen werden opgeslagen.")});
     QCOMPARE(settingsRow()[0].toString(), QStringLiteral("Jan Janssens"));
     QCOMPARE(settingsRow()[1].toString(), QStringLiteral("Nieuwe baan 3"));
-    QCOMPARE(closed.count(), 1);
+    deletePosted();
+    QVERIFY(m_window.isNull());
 }
 
 void TestFrmInstellingen::close_writesNothingAndShowsTheTabStrip()
@@ -493,7 +488,6 @@ void TestFrmInstellingen::close_writesNothingAndShowsTheTabStrip()
     const QVariantList before = settingsRow();
     loadWindow();
     m_window->show();
-    QSignalSpy closed(m_window.data(), &frmInstellingen::closed);
 
     control<QLineEdit>("txtEigenaar")->setText(QStringLiteral("Iemand anders"));
     control<QCheckBox>("chkLogo")->click();
@@ -502,8 +496,7 @@ void TestFrmInstellingen::close_writesNothingAndShowsTheTabStrip()
     QCOMPARE(settingsRow(), before);
     QVERIFY(!QFileInfo::exists(logoFile()));
     QVERIFY(m_desktop->messages().isEmpty());
-    QCOMPARE(m_tabStripCalls, QList<bool>{true});
-    QCOMPARE(closed.count(), 1);
+    QCOMPARE(m_tabStripRequests, 1);
     deletePosted();
     QVERIFY(m_window.isNull());
 

@@ -4,7 +4,6 @@
 #include "platform/dao/Sqlite.h"
 #include "platform/ui/ProgramFolder.h"
 #include "platform/ui/Twips.h"
-#include "shell/TabStrip.h"
 #include "shell/modBrosvelde.h"
 #include "support/GifBytes.h"
 #include "support/ScriptedDesktop.h"
@@ -15,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -98,7 +98,6 @@ private:
 
     std::unique_ptr<testsupport::TestFolder> m_folder;
     std::unique_ptr<testsupport::ScriptedDesktop> m_desktop;
-    QList<bool> m_tabStrip;
 };
 
 void TestFrmIntro::init()
@@ -107,13 +106,10 @@ void TestFrmIntro::init()
     QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
     shell::Verbinding().Open(m_folder->catalogueFile());
     m_desktop = std::make_unique<testsupport::ScriptedDesktop>();
-    m_tabStrip.clear();
-    shell::setTabStripHandler([this](bool visible) { m_tabStrip.append(visible); }, [] { return false; });
 }
 
 void TestFrmIntro::cleanup()
 {
-    shell::setTabStripHandler({}, {});
     shell::Verbinding().Close();
     m_desktop.reset();
     m_folder.reset();
@@ -463,11 +459,12 @@ void TestFrmIntro::clicksClose()
     using Click = std::function<void(frmIntro &)>;
     QFETCH(Click, click);
     frmIntro intro;
+    QSignalSpy tabStripRequests(&intro, &frmIntro::tabStripRequested);
     QVERIFY(animTimer(intro)->isActive());
     QVERIFY(execWith(intro, click));
     QVERIFY(!intro.isVisible());
     QVERIFY(!intro.isLoaded());
-    QCOMPARE(m_tabStrip, QList<bool>{true});
+    QCOMPARE(tabStripRequests.count(), 1);
     QVERIFY(!animTimer(intro)->isActive());
     QVERIFY(intro.frames().isEmpty());
 }
@@ -475,15 +472,16 @@ void TestFrmIntro::clicksClose()
 void TestFrmIntro::introTimerCloses()
 {
     frmIntro intro;
+    QSignalSpy tabStripRequests(&intro, &frmIntro::tabStripRequested);
     QVERIFY(execWith(intro, [](frmIntro &intro) { intro.unload(); }));
     QVERIFY(!intro.isLoaded());
     QVERIFY(!animTimer(intro)->isActive());
     QVERIFY(intro.frames().isEmpty());
     // Only a click shows the tab strip again.
-    QVERIFY(m_tabStrip.isEmpty());
+    QCOMPARE(tabStripRequests.count(), 0);
     // A later tick finds the window gone and does nothing.
     intro.unload();
-    QVERIFY(m_tabStrip.isEmpty());
+    QCOMPARE(tabStripRequests.count(), 0);
 }
 
 QTEST_MAIN(TestFrmIntro)
