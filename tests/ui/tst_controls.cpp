@@ -127,6 +127,7 @@ void TestControls::inputs_colouredWhileEnabledAndGreyedWhenDisabled_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("text box") << "text box";
     QTest::newRow("editable drop-down") << "editable";
+    QTest::newRow("editable drop-down, edit box of the caller's") << "editable, own box";
     QTest::newRow("drop-down to choose from") << "choice";
     QTest::newRow("label") << "label";
 }
@@ -141,8 +142,10 @@ void TestControls::inputs_colouredWhileEnabledAndGreyedWhenDisabled()
     if (kind == "text box") {
         input = ui::addTextBox(window, "txtZoeken", place);
         painted = {input};
-    } else if (kind == "editable") {
+    } else if (kind.startsWith("editable")) {
         auto *list = ui::addDropDown(window, "cboGenre", place, ui::DropDown::Editable);
+        if (kind.endsWith("own box"))
+            ui::setEditBox(list, new QLineEdit);
         input = list;
         painted = {list, list->lineEdit()};
     } else if (kind == "choice") {
@@ -181,6 +184,8 @@ void TestControls::values_showFromTheirFirstCharacter_data()
     QTest::newRow("drop-down, text set by the program") << "edit text";
     QTest::newRow("drop-down, entry chosen by the program") << "index";
     QTest::newRow("drop-down, entry chosen by the user") << "arrow key";
+    QTest::newRow("drop-down, edit box of the caller's, text set") << "edit text, own box";
+    QTest::newRow("drop-down, edit box of the caller's, entry chosen") << "arrow key, own box";
 }
 
 void TestControls::values_showFromTheirFirstCharacter()
@@ -196,6 +201,8 @@ void TestControls::values_showFromTheirFirstCharacter()
     } else {
         list = ui::addDropDown(window, "cboGenre", place, ui::DropDown::Editable);
         list->addItems({QStringLiteral("1 - Roman"), longValue});
+        if (how.endsWith("own box"))
+            ui::setEditBox(list, new QLineEdit);
         box = list->lineEdit();
     }
     window->show();
@@ -207,7 +214,7 @@ void TestControls::values_showFromTheirFirstCharacter()
     } else if (how == "focused text box") {
         box->setFocus();
         box->setText(longValue);
-    } else if (how == "edit text") {
+    } else if (how.startsWith("edit text")) {
         list->setEditText(longValue);
     } else if (how == "index") {
         list->setCurrentIndex(1);
