@@ -29,29 +29,12 @@ QIcon colourPicture()
     return QIcon(pixmap);
 }
 
-// Every pixel grey, and none more than half opaque.
-bool greyedAndFaded(const QImage &image)
-{
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-    bool drawn = false;
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            const QRgb rgb = pixels.pixel(x, y);
-            if (qAlpha(rgb) == 0)
-                continue;
-            drawn = true;
-            if (qRed(rgb) != qGreen(rgb) || qGreen(rgb) != qBlue(rgb) || qAlpha(rgb) > 128)
-                return false;
-        }
-    }
-    return drawn;
-}
-
 const QString longValue = QStringLiteral("4 - Sciencefiction / Fantasy en nog veel meer dan dat");
 
 } // namespace
 
 using testsupport::firstShownPosition;
+using testsupport::greyedAndFaded;
 using testsupport::hasColour;
 
 class TestControls : public QObject
