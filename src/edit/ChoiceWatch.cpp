@@ -1,5 +1,7 @@
 #include "ChoiceWatch.h"
 
+#include "platform/ui/Controls.h"
+
 #include <QLineEdit>
 
 namespace edit {
@@ -15,7 +17,7 @@ ChoiceWatch::ChoiceWatch(QComboBox *list) : QObject(list)
     const auto editBoxDone = [this] { m_fromEditBox = false; };
     connect(editBox, &QLineEdit::returnPressed, this, editBoxSpeaks);
     connect(editBox, &QLineEdit::editingFinished, this, editBoxSpeaks);
-    list->setLineEdit(editBox);
+    ui::setEditBox(list, editBox);
     connect(editBox, &QLineEdit::returnPressed, this, editBoxDone);
     connect(editBox, &QLineEdit::editingFinished, this, editBoxDone);
 

@@ -10,8 +10,8 @@ namespace edit {
 // from what Qt's editable drop-down reports as an activation as well: the
 // Return key in its edit box, and its edit box losing the focus (to another
 // input, or to the list it opens) while its text equals an entry. Only the
-// first is a choice. The watch gives the drop-down its edit box, so that the
-// drop-down is editable from then on.
+// first is a choice. The watch gives the editable drop-down an edit box of
+// its own, with the look of the one it replaces.
 class ChoiceWatch : public QObject
 {
     Q_OBJECT

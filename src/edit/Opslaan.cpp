@@ -73,12 +73,6 @@ void raiseCounter(shell::Categorie categorie, const QString &nummer)
     settings.Update();
 }
 
-QString photoNotStoredMessage(const QString &file)
-{
-    return QStringLiteral("De gekozen foto werd niet opgeslagen.") + QStringLiteral("\n")
-        + QStringLiteral("Het bestand %1 kon niet gelezen worden, of is te groot (32 MB of meer).").arg(file);
-}
-
 } // namespace
 
 // The save. The title and the author are required; an item number that
@@ -121,7 +115,7 @@ void frmRecord::cmdOpslaan_Click()
         verbinding.CommitTrans();
         shell::ZoekRecord(rsItem, rsItem.Fields(0).Name(), true, nummer, 0);
         if (m_photoNotStored)
-            ui::MsgBox(photoNotStoredMessage(m_c.Foto1->NaamFotoBestand()), ui::Icon::Warning, QString(), this);
+            ui::MsgBox(picture::photoNotStoredMessage(m_c.Foto1->NaamFotoBestand()), ui::Icon::Warning, QString(), this);
 
         if (!m_object.Toevoegen) {
             ui::MsgBox(m_info.changed, ui::Icon::Information, QString(), this);

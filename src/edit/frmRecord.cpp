@@ -14,7 +14,7 @@
 #include "platform/dao/Criterion.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Today.h"
-#include "platform/ui/Fonts.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "shell/ButtonIcons.h"
 #include "shell/Counters.h"
@@ -36,8 +36,11 @@ namespace edit {
 namespace {
 
 using ui::arial;
+using ui::Place;
 
 using shell::loadStep;
+
+namespace colours = ui::colours;
 
 constexpr int InputHeight = 360;
 constexpr int CaptionHeight = 285;
@@ -48,141 +51,64 @@ constexpr int LinkRowHeight = 360;
 const QString Aanwezig = QStringLiteral("Aanwezig");
 const QString NoTarget = QStringLiteral(" - - - - -");
 
-const QColor windowGrey(0xE0, 0xE0, 0xE0);
-const QColor inputYellow(0xFF, 0xFF, 0xC0);
-const QColor inputBlue(0x00, 0x00, 0x80);
-const QColor hintRed(0xC0, 0x00, 0x00);
-const QColor panelGrey(0xC0, 0xC0, 0xC0);
-const QColor linkBlue(0x00, 0x00, 0xFF);
+// Arial 9.75 in the platform's colours (the captions on the window's
+// ground), and the bold dark red of the hints.
+const ui::Look plainLook{.font = arial(9.75)};
+const ui::Look hintLook{.font = arial(9.75, true), .text = colours::darkRed};
 
-// The colours of a control while it is enabled, in an active window or
-// not. A disabled control keeps the platform's greyed look, so that a locked
-// input shows at a glance that it is locked.
-void setEnabledColour(QPalette &palette, QPalette::ColorRole role, const QColor &colour)
+Place inputPlace(int left, int top, int width)
 {
-    palette.setColor(QPalette::Active, role, colour);
-    palette.setColor(QPalette::Inactive, role, colour);
+    return {left, top, width, InputHeight};
 }
 
-void setColours(QWidget *widget, const QColor &base, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    setEnabledColour(palette, QPalette::Base, base);
-    setEnabledColour(palette, QPalette::Text, text);
-    setEnabledColour(palette, QPalette::WindowText, text);
-    widget->setPalette(palette);
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    setEnabledColour(palette, QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
+// A text box of the inputs; the user types at most maxLength characters
+// into it (0: no limit).
 QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int maxLength)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setFont(arial(9.75));
-    setColours(box, inputYellow, inputBlue);
+    QLineEdit *box = ui::addTextBox(parent, QLatin1String(name), inputPlace(left, top, width));
     if (maxLength > 0)
         box->setValidator(new TypingLimit(box, maxLength));
-    ui::placeTwips(box, left, top, width, InputHeight);
     return box;
 }
 
-QLineEdit *hiddenBox(QWidget *parent, const char *name, int left, int top, int width, int height)
+// A box below the window's visible area, which holds a value for another
+// control to show.
+QLineEdit *hiddenBox(QWidget *parent, const char *name, const Place &place, const ui::Look &look = plainLook)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setFont(arial(9.75));
-    ui::placeTwips(box, left, top, width, height);
+    QLineEdit *box = ui::addTextBox(parent, QLatin1String(name), place, look);
     box->setVisible(false);
     return box;
 }
 
-// An editable drop-down: the user chooses an entry or types any text. It
-// neither completes nor adds what is typed, so the save stores the text as
-// it stands; its ChoiceWatch tells a choice from typing.
+// An editable drop-down with its design text: the user chooses an entry or
+// types any text, and the save stores the text as it stands; its
+// ChoiceWatch tells a choice from typing.
 QComboBox *listBox(QWidget *parent, const char *name, int left, int top, int width, const QString &designText)
 {
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
+    QComboBox *list = ui::addDropDown(parent, QLatin1String(name), inputPlace(left, top, width), ui::DropDown::Editable);
     new ChoiceWatch(list);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
-    list->setFont(arial(9.75));
-    setColours(list, inputYellow, inputBlue);
-    setColours(list->lineEdit(), inputYellow, inputBlue);
-    // An entry chosen from the list shows from its first character, as a
-    // text set by the program does.
-    const auto showFromStart = [list] { list->lineEdit()->setCursorPosition(0); };
-    QObject::connect(list, &QComboBox::currentIndexChanged, list, showFromStart);
-    QObject::connect(list, &QComboBox::activated, list, showFromStart);
     frmRecord::setTextOf(list, designText);
-    ui::placeTwips(list, left, top, width, InputHeight);
     return list;
 }
 
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width,
                 Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto *label = new QLabel(text, parent);
-    label->setFont(arial(9.75));
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    ui::placeTwips(label, left, top, width, CaptionHeight);
-    return label;
+    return ui::addLabel(parent, QString(), text, {left, top, width, CaptionHeight}, plainLook,
+                        alignment | Qt::AlignVCenter);
 }
 
-QLabel *hint(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
+QLabel *hint(QWidget *parent, const char *name, const QString &text, const Place &place)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(arial(9.75, true));
-    setTextColour(label, hintRed);
+    QLabel *label = ui::addLabel(parent, QLatin1String(name), text, place, hintLook, Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::placeTwips(label, left, top, width, height);
     return label;
-}
-
-QLabel *valueLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
-                   int height)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(arial(9.75));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    ui::placeTwips(label, left, top, width, height);
-    return label;
-}
-
-// A label sized to its text, with its top left corner in place.
-void placeSizedToText(QLabel *label, int left, int top)
-{
-    label->adjustSize();
-    label->move(ui::twipsToPixels(left), ui::twipsToPixels(top));
-}
-
-QFrame *panel(QWidget *parent, int left, int top, int width, int height)
-{
-    auto *frame = new QFrame(parent);
-    frame->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 8px;").arg(panelGrey.name()));
-    ui::placeTwips(frame, left, top, width, height);
-    return frame;
 }
 
 QToolButton *pictureButton(QWidget *parent, const char *name, const QIcon &icon, const QString &toolTip, int left,
                            int top)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(icon);
-    button->setToolTip(toolTip);
-    ui::placeTwips(button, left, top, ButtonSize, ButtonSize);
-    button->setIconSize(button->size() * 2 / 3);
-    return button;
+    return ui::addPictureButton(parent, QLatin1String(name), icon, toolTip, {left, top, ButtonSize, ButtonSize});
 }
 
 } // namespace
@@ -196,10 +122,7 @@ frmRecord::frmRecord(RecordWindow &recordWindow, QWidget *parent)
 {
     setObjectName(shell::categorieInfo(categorie()).recordWindow);
     setModal(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, windowGrey);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    ui::setWindowBackground(this);
     buildControls();
     setFixedSize(ui::twipsRect(0, 0, shell::CategoryWindowPlace.width, shell::CategoryWindowPlace.height).size());
 }
@@ -213,177 +136,20 @@ shell::Categorie frmRecord::categorie() const
 
 void frmRecord::buildControls()
 {
-    const RecordWindowInfo &k = m_info;
-    const bool hasInlets = k.inlets != Inlets::None;
-
     // A thin frame round the whole window, under everything else.
-    auto *imgOstrawe = new QFrame(this);
-    imgOstrawe->setObjectName(QStringLiteral("imgOstrawe"));
-    imgOstrawe->setFrameStyle(QFrame::Box | QFrame::Plain);
-    imgOstrawe->setLineWidth(1);
-    imgOstrawe->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ui::placeTwips(imgOstrawe, 0, 0, shell::CategoryWindowPlace.width, shell::CategoryWindowPlace.height);
+    ui::addBorder(this, QStringLiteral("imgOstrawe"),
+                  {0, 0, shell::CategoryWindowPlace.width, shell::CategoryWindowPlace.height});
 
-    auto *required = new QLabel(QStringLiteral("Vakken met een * zijn verplicht in te vullen."), this);
-    required->setFont(arial(11.25, true, true));
-    setTextColour(required, hintRed);
-    ui::placeTwips(required, 240, 120, 6000, 300);
+    ui::addLabel(this, QString(), QStringLiteral("Vakken met een * zijn verplicht in te vullen."), {240, 120, 6000, 300},
+                 {.font = arial(11.25, true, true), .text = colours::darkRed});
     for (int top : {585, 1080}) {
-        auto *star = new QLabel(QStringLiteral("*"), this);
-        star->setFont(arial(20.25, true));
-        setTextColour(star, hintRed);
-        star->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        ui::placeTwips(star, 1920, top, 240, 480);
+        ui::addLabel(this, QString(), QStringLiteral("*"), {1920, top, 240, 480},
+                     {.font = arial(20.25, true), .text = colours::darkRed}, Qt::AlignLeft | Qt::AlignTop);
     }
 
-    // The inputs, column by column.
-    m_c.msdNummer = hiddenBox(this, "msdNummer", 2760, 8160, 495, 360);
-    caption(this, QStringLiteral("Titel :"), 240, 650, 1680);
-    m_c.txtTitel = textBox(this, "txtTitel", 2160, 585, 5415, 50);
-    caption(this, k.auteurCaption, 240, 1125, 1680);
-    m_c.txtAuteur = textBox(this, "txtAuteur", 2160, 1080, 5415, k.auteurMaxLength);
-    caption(this, QStringLiteral("Genre :"), 240, 1600, 1680);
-    m_c.cboGenre = listBox(this, "cboGenre", 2160, 1560, k.genreWidth, k.genreDefault);
-    m_c.lblAard = hint(this, "lblAard", QStringLiteral("kies uit de lijsten d.m.v. de pijltjes"), k.genreHintLeft,
-                       1605, 3500, 285);
-    caption(this, k.aantalCaption, 240, 2085, 1680);
-    m_c.cboAantal = listBox(this, "cboAantal", 2160, 2040, k.aantalWidth, QStringLiteral("1"));
-    caption(this, QStringLiteral("Geplaatst in REK nummer :"), 4320, 2085, 2400);
-    m_c.cboRek = listBox(this, "cboRek", 6840, 2040, 735, QStringLiteral("1"));
-    caption(this, QStringLiteral("Waardering :"), 240, 2550, 1680);
-    m_c.cboWaardering = listBox(this, "cboWaardering", 2160, 2520, k.waarderingWidth, QStringLiteral("1"));
-
-    auto *starFrame = new QWidget(this);
-    starFrame->setObjectName(QStringLiteral("fraSterren"));
-    ui::placeTwips(starFrame, k.starFrameLeft, 2580, k.starFrameWidth, 255);
-    const QPixmap star = starPicture(ui::twipsToPixels(240));
-    for (int i = 0; i < StarCount; ++i) {
-        auto *picture = new QLabel(starFrame);
-        picture->setObjectName(QStringLiteral("imgSter(%1)").arg(i));
-        picture->setPixmap(star);
-        ui::placeTwips(picture, i * 240, 0, 240, 240);
-        m_c.imgSter[i] = picture;
-    }
-
-    // Right-aligned up to the list, wide enough for its text in this font.
-    caption(this, QStringLiteral("Jaar uitgave :"), 5280, 2550, 1260, Qt::AlignRight);
-    m_c.cboJaar = listBox(this, "cboJaar", 6600, 2520, 975, QString());
-    caption(this, QStringLiteral("Taal :"), 240, k.taalCaptionTop, 1680);
-    m_c.cboTaal = listBox(this, "cboTaal", 2160, 3000, 1695, k.taalDefault);
-    if (hasInlets) {
-        m_c.txtBijlage = caption(this, QStringLiteral("Bijlagen (inlets) :"), 5040, 3050, 1500);
-        m_c.txtBijlage->setObjectName(QStringLiteral("txtBijlage"));
-        m_c.cboBijlage = listBox(this, "cboBijlage", 6600, 3000, 975, QStringLiteral("Neen"));
-        if (k.inlets == Inlets::Hidden) {
-            m_c.txtBijlage->setVisible(false);
-            m_c.cboBijlage->setVisible(false);
-        }
-    }
-    caption(this, QStringLiteral("Aard :"), 240, k.aardCaptionTop, 1680);
-    m_c.cboAard = listBox(this, "cboAard", 2160, 3480, 1695, k.aardDefault);
-    if (k.hasCase) {
-        caption(this, QStringLiteral("Type case :"), 4755, 3520, 1065, Qt::AlignRight);
-        m_c.cboCase = listBox(this, "cboCase", 5880, 3480, 1695, k.caseDefault);
-    }
-
-    caption(this, QStringLiteral("Prijs :"), 240, 4000, 1680);
-    m_c.txtPrijs = new PriceBox(this);
-    m_c.txtPrijs->setObjectName(QStringLiteral("txtPrijs"));
-    m_c.txtPrijs->setFont(arial(9.75));
-    m_c.txtPrijs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setColours(m_c.txtPrijs, inputYellow, inputBlue);
-    ui::placeTwips(m_c.txtPrijs, 2160, 3960, 975, InputHeight);
-    auto *txtMunt = new QLineEdit(QStringLiteral("\u20AC"), this);
-    txtMunt->setObjectName(QStringLiteral("txtMunt"));
-    txtMunt->setReadOnly(true);
-    txtMunt->setFrame(false);
-    txtMunt->setFocusPolicy(Qt::NoFocus);
-    txtMunt->setFont(arial(9.75));
-    setColours(txtMunt, windowGrey, Qt::black);
-    ui::placeTwips(txtMunt, 3240, 4035, 375, 285);
-    m_c.lblPrijs = hint(this, "lblPrijs",
-                        QStringLiteral("een komma gebruiken voor de decimale prijzen - bijv. 12,34"), 3720, 3885,
-                        3015, 495);
-
-    caption(this, k.isbnCaption, 240, 4500, 1680);
-    m_c.txtISBN = textBox(this, "txtISBN", 2160, 4440, k.isbnWidth, k.isbnMaxLength);
-    if (k.isbnInMinutes)
-        caption(this, QStringLiteral("minuten"), 3240, 4500, 1000);
-    caption(this, QStringLiteral("Doelgroep :"), 240, 4950, 1680);
-    m_c.cboDoelgroep = listBox(this, "cboDoelgroep", 2160, 4920, 1695, NoTarget);
-    caption(this, QStringLiteral("Status :"), 240, 5450, 1680);
-    m_c.cboStatus = listBox(this, "cboStatus", 2160, 5400, 1695, Aanwezig);
-    m_c.lblUitgeleend = valueLabel(this, "lblUitgeleend", QStringLiteral("aan :"), 3960, 5460, 495, 255);
-    m_c.lblUitgeleend->setVisible(false);
-    m_c.txtUitgeleend = textBox(this, "txtUitgeleend", 4440, 5400, 1695, 15);
-    m_c.txtUitgeleend->setVisible(false);
-    m_c.lblStatus = new QLabel(k.lentNotice, this);
-    m_c.lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    m_c.lblStatus->setFont(arial(9.75, true));
-    setTextColour(m_c.lblStatus, hintRed);
-    placeSizedToText(m_c.lblStatus, 2160, 5880);
-    m_c.lblStatus->setVisible(false);
-
-    m_c.txtDatum = hiddenBox(this, "txtDatum", 3360, 8160, 1815, 360);
-    m_c.txtDatum->setValidator(new TypingLimit(m_c.txtDatum, 50));
-    setColours(m_c.txtDatum, Qt::white, Qt::black);
-    m_c.txtAantal = hiddenBox(this, "txtAantal", 2160, 8160, 495, 375);
-    m_c.txtAantal->setText(QStringLiteral("0"));
-
-    // The photo, its buttons and the sites that may have a cover.
-    caption(this, QStringLiteral("Foto (cover) :"), 8160, 240, 2000);
-    m_c.Foto1 = new picture::Photo(this);
-    m_c.Foto1->setObjectName(QStringLiteral("Foto1"));
-    ui::placeTwips(m_c.Foto1, 8160, 600, k.fotoWidth, FotoHeight);
-    panel(this, k.fotoPanelLeft, 3075, 1575, 855);
-    m_c.cmdOpslaanFoto = pictureButton(this, "cmdOpslaanFoto", shell::exportPictureButtonIcon(),
-                                       QStringLiteral("OPSLAAN VAN DE FOTO"), k.opslaanFotoLeft, 3195);
-    m_c.cmdInvoegenFoto = pictureButton(this, "cmdInvoegenFoto", shell::pictureButtonIcon(),
-                                        QStringLiteral("FOTO ZOEKEN"), k.invoegenFotoLeft, 3195);
-    caption(this, QStringLiteral("probeer een foto te vinden op :"), 8160, 4080, 3600);
-    for (int row = 0; row < k.linkCount; ++row) {
-        const RecordLink &link = k.links[row];
-        auto *label = new QLabel(linkAddress(link.site), this);
-        label->setObjectName(link.label);
-        label->setFont(arial(11.25, true, true));
-        setTextColour(label, linkBlue);
-        ui::placeTwips(label, 8160, 4440 + row * LinkRowHeight, 3600, 300);
-        makeWebLink(label);
-        const int index = link.label == QLatin1String("lblLink") ? 0 : link.label.back().toLatin1() - '1';
-        m_c.lblLink[index] = label;
-    }
-
-    caption(this, QStringLiteral("Datum :"), 8280, 6480, 800);
-    m_c.lblDatum = valueLabel(this, "lblDatum", QStringLiteral("Datum :"), 9120, 6480, 1335, 255);
-    caption(this, QStringLiteral("Nummer :"), 8160, 6840, 920);
-    // Empty until a number is proposed or copied: a window that could not
-    // propose one shows none, rather than a 0 that is no item's.
-    m_c.lblNummer = valueLabel(this, "lblNummer", QString(), 9120, 6840, 1335, 255);
-    m_c.lblNummer->setFont(arial(9.75, true));
-
-    // The title and the buttons along the bottom.
-    auto *imgForm = new QLabel(this);
-    imgForm->setObjectName(QStringLiteral("imgForm"));
-    imgForm->setScaledContents(true);
-    imgForm->setPixmap(shell::categoryIcon(categorie()).pixmap(48, 48));
-    ui::placeTwips(imgForm, 120, 6360, 720, 720);
-    m_c.lblTitel = new QLabel(this);
-    m_c.lblTitel->setObjectName(QStringLiteral("lblTitel"));
-    m_c.lblTitel->setFont(arial(14.25, true));
-    setTextColour(m_c.lblTitel, inputBlue);
-    placeSizedToText(m_c.lblTitel, 960, 6600);
-
-    panel(this, 2880, 6360, 3735, 855);
-    m_c.cmdOpslaan = pictureButton(this, "cmdOpslaan", shell::saveButtonIcon(),
-                                   QStringLiteral("OPSLAAN VAN DE GEGEVENS"), 3000, 6480);
-    m_c.cmdWissen = pictureButton(this, "cmdWissen", shell::clearButtonIcon(),
-                                  QStringLiteral("WISSEN VAN DE GEGEVENS"), 3720, 6480);
-    m_c.cmdAanpassen = pictureButton(this, "cmdAanpassen", shell::listsButtonIcon(),
-                                     QStringLiteral("AANPASSEN VAN  LIJSTEN"), 4440, 6480);
-    m_c.cmdVernieuwen = pictureButton(this, "cmdVernieuwen", shell::refreshButtonIcon(),
-                                      QStringLiteral("VERNIEUWEN"), 5160, 6480);
-    m_c.cmdSluiten = pictureButton(this, "cmdSluiten", shell::closeButtonIcon(), QStringLiteral("SLUITEN"), 5880,
-                                   6480);
+    buildInputs();
+    buildPhotoAndLinks();
+    buildTitleAndButtons();
 
     // A choice from a list runs its Click; typing, or a text set by code,
     // runs nothing.
@@ -402,6 +168,150 @@ void frmRecord::buildControls()
     });
 
     m_c.txtTitel->setFocus();
+}
+
+// The inputs, column by column, with their captions and hints.
+void frmRecord::buildInputs()
+{
+    const RecordWindowInfo &k = m_info;
+
+    m_c.msdNummer = hiddenBox(this, "msdNummer", {2760, 8160, 495, 360});
+    caption(this, QStringLiteral("Titel :"), 240, 650, 1680);
+    m_c.txtTitel = textBox(this, "txtTitel", 2160, 585, 5415, 50);
+    caption(this, k.auteurCaption, 240, 1125, 1680);
+    m_c.txtAuteur = textBox(this, "txtAuteur", 2160, 1080, 5415, k.auteurMaxLength);
+    caption(this, QStringLiteral("Genre :"), 240, 1600, 1680);
+    m_c.cboGenre = listBox(this, "cboGenre", 2160, 1560, k.genreWidth, k.genreDefault);
+    m_c.lblAard = hint(this, "lblAard", QStringLiteral("kies uit de lijsten d.m.v. de pijltjes"),
+                       {k.genreHintLeft, 1605, 3500, 285});
+    caption(this, k.aantalCaption, 240, 2085, 1680);
+    m_c.cboAantal = listBox(this, "cboAantal", 2160, 2040, k.aantalWidth, QStringLiteral("1"));
+    caption(this, QStringLiteral("Geplaatst in REK nummer :"), 4320, 2085, 2400);
+    m_c.cboRek = listBox(this, "cboRek", 6840, 2040, 735, QStringLiteral("1"));
+    caption(this, QStringLiteral("Waardering :"), 240, 2550, 1680);
+    m_c.cboWaardering = listBox(this, "cboWaardering", 2160, 2520, k.waarderingWidth, QStringLiteral("1"));
+
+    QFrame *starFrame = ui::addPanel(this, QStringLiteral("fraSterren"), {k.starFrameLeft, 2580, k.starFrameWidth, 255});
+    const QPixmap star = starPicture(ui::twipsToPixels(240));
+    for (int i = 0; i < StarCount; ++i)
+        m_c.imgSter[i] = ui::addPicture(starFrame, QStringLiteral("imgSter(%1)").arg(i), {i * 240, 0, 240, 240}, star,
+                                        false);
+
+    // Right-aligned up to the list, wide enough for its text in this font.
+    caption(this, QStringLiteral("Jaar uitgave :"), 5280, 2550, 1260, Qt::AlignRight);
+    m_c.cboJaar = listBox(this, "cboJaar", 6600, 2520, 975, QString());
+    caption(this, QStringLiteral("Taal :"), 240, k.taalCaptionTop, 1680);
+    m_c.cboTaal = listBox(this, "cboTaal", 2160, 3000, 1695, k.taalDefault);
+    if (k.inlets != Inlets::None) {
+        m_c.txtBijlage = ui::addLabel(this, QStringLiteral("txtBijlage"), QStringLiteral("Bijlagen (inlets) :"),
+                                      {5040, 3050, 1500, CaptionHeight}, plainLook);
+        m_c.cboBijlage = listBox(this, "cboBijlage", 6600, 3000, 975, QStringLiteral("Neen"));
+        if (k.inlets == Inlets::Hidden) {
+            m_c.txtBijlage->setVisible(false);
+            m_c.cboBijlage->setVisible(false);
+        }
+    }
+    caption(this, QStringLiteral("Aard :"), 240, k.aardCaptionTop, 1680);
+    m_c.cboAard = listBox(this, "cboAard", 2160, 3480, 1695, k.aardDefault);
+    if (k.hasCase) {
+        caption(this, QStringLiteral("Type case :"), 4755, 3520, 1065, Qt::AlignRight);
+        m_c.cboCase = listBox(this, "cboCase", 5880, 3480, 1695, k.caseDefault);
+    }
+
+    caption(this, QStringLiteral("Prijs :"), 240, 4000, 1680);
+    m_c.txtPrijs = new PriceBox(this);
+    m_c.txtPrijs->setObjectName(QStringLiteral("txtPrijs"));
+    m_c.txtPrijs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::setLook(m_c.txtPrijs, ui::inputLook());
+    ui::place(m_c.txtPrijs, inputPlace(2160, 3960, 975));
+    QLineEdit *txtMunt = ui::addTextBox(this, QStringLiteral("txtMunt"), {3240, 4035, 375, 285},
+                                        {.font = arial(9.75), .text = colours::black, .background = colours::windowGrey});
+    txtMunt->setText(QStringLiteral("\u20AC"));
+    txtMunt->setReadOnly(true);
+    txtMunt->setFrame(false);
+    txtMunt->setFocusPolicy(Qt::NoFocus);
+    m_c.lblPrijs = hint(this, "lblPrijs", QStringLiteral("een komma gebruiken voor de decimale prijzen - bijv. 12,34"),
+                        {3720, 3885, 3015, 495});
+
+    caption(this, k.isbnCaption, 240, 4500, 1680);
+    m_c.txtISBN = textBox(this, "txtISBN", 2160, 4440, k.isbnWidth, k.isbnMaxLength);
+    if (k.isbnInMinutes)
+        caption(this, QStringLiteral("minuten"), 3240, 4500, 1000);
+    caption(this, QStringLiteral("Doelgroep :"), 240, 4950, 1680);
+    m_c.cboDoelgroep = listBox(this, "cboDoelgroep", 2160, 4920, 1695, NoTarget);
+    caption(this, QStringLiteral("Status :"), 240, 5450, 1680);
+    m_c.cboStatus = listBox(this, "cboStatus", 2160, 5400, 1695, Aanwezig);
+    m_c.lblUitgeleend = ui::addLabel(this, QStringLiteral("lblUitgeleend"), QStringLiteral("aan :"),
+                                     {3960, 5460, 495, 255}, plainLook);
+    m_c.lblUitgeleend->setVisible(false);
+    m_c.txtUitgeleend = textBox(this, "txtUitgeleend", 4440, 5400, 1695, 15);
+    m_c.txtUitgeleend->setVisible(false);
+    m_c.lblStatus = ui::addLabel(this, QStringLiteral("lblStatus"), k.lentNotice, {}, hintLook);
+    ui::fitToText(m_c.lblStatus, 2160, 5880);
+    m_c.lblStatus->setVisible(false);
+
+    m_c.txtDatum = hiddenBox(this, "txtDatum", {3360, 8160, 1815, 360},
+                             {.font = arial(9.75), .text = colours::black, .background = colours::white});
+    m_c.txtDatum->setValidator(new TypingLimit(m_c.txtDatum, 50));
+    m_c.txtAantal = hiddenBox(this, "txtAantal", {2160, 8160, 495, 375});
+    m_c.txtAantal->setText(QStringLiteral("0"));
+}
+
+// The photo, its buttons, the sites that may have a cover, the date and the
+// number.
+void frmRecord::buildPhotoAndLinks()
+{
+    const RecordWindowInfo &k = m_info;
+
+    caption(this, QStringLiteral("Foto (cover) :"), 8160, 240, 2000);
+    m_c.Foto1 = new picture::Photo(this);
+    m_c.Foto1->setObjectName(QStringLiteral("Foto1"));
+    ui::place(m_c.Foto1, {8160, 600, k.fotoWidth, FotoHeight});
+    ui::addRoundedShape(this, QString(), {k.fotoPanelLeft, 3075, 1575, 855});
+    m_c.cmdOpslaanFoto = pictureButton(this, "cmdOpslaanFoto", shell::exportPictureButtonIcon(),
+                                       QStringLiteral("OPSLAAN VAN DE FOTO"), k.opslaanFotoLeft, 3195);
+    m_c.cmdInvoegenFoto = pictureButton(this, "cmdInvoegenFoto", shell::pictureButtonIcon(),
+                                        QStringLiteral("FOTO ZOEKEN"), k.invoegenFotoLeft, 3195);
+    caption(this, QStringLiteral("probeer een foto te vinden op :"), 8160, 4080, 3600);
+    for (int row = 0; row < k.linkCount; ++row) {
+        const RecordLink &link = k.links[row];
+        QLabel *label = ui::addLabel(this, link.label, linkAddress(link.site),
+                                     {8160, 4440 + row * LinkRowHeight, 3600, 300},
+                                     {.font = arial(11.25, true, true), .text = colours::linkBlue});
+        makeWebLink(label);
+        const int index = link.label == QLatin1String("lblLink") ? 0 : link.label.back().toLatin1() - '1';
+        m_c.lblLink[index] = label;
+    }
+
+    caption(this, QStringLiteral("Datum :"), 8280, 6480, 800);
+    m_c.lblDatum = ui::addLabel(this, QStringLiteral("lblDatum"), QStringLiteral("Datum :"), {9120, 6480, 1335, 255},
+                                plainLook);
+    caption(this, QStringLiteral("Nummer :"), 8160, 6840, 920);
+    // Empty until a number is proposed or copied: a window that could not
+    // propose one shows none, rather than a 0 that is no item's.
+    m_c.lblNummer = ui::addLabel(this, QStringLiteral("lblNummer"), QString(), {9120, 6840, 1335, 255},
+                                 {.font = arial(9.75, true)});
+}
+
+// The category's picture and the title, and the buttons along the bottom.
+void frmRecord::buildTitleAndButtons()
+{
+    ui::addPicture(this, QStringLiteral("imgForm"), {120, 6360, 720, 720}, shell::categoryIcon(categorie()).pixmap(48, 48));
+    m_c.lblTitel = ui::addLabel(this, QStringLiteral("lblTitel"), QString(), {},
+                                {.font = arial(14.25, true), .text = colours::navy});
+    ui::fitToText(m_c.lblTitel, 960, 6600);
+
+    ui::addRoundedShape(this, QString(), {2880, 6360, 3735, 855});
+    m_c.cmdOpslaan = pictureButton(this, "cmdOpslaan", shell::saveButtonIcon(),
+                                   QStringLiteral("OPSLAAN VAN DE GEGEVENS"), 3000, 6480);
+    m_c.cmdWissen = pictureButton(this, "cmdWissen", shell::clearButtonIcon(),
+                                  QStringLiteral("WISSEN VAN DE GEGEVENS"), 3720, 6480);
+    m_c.cmdAanpassen = pictureButton(this, "cmdAanpassen", shell::listsButtonIcon(),
+                                     QStringLiteral("AANPASSEN VAN  LIJSTEN"), 4440, 6480);
+    m_c.cmdVernieuwen = pictureButton(this, "cmdVernieuwen", shell::refreshButtonIcon(),
+                                      QStringLiteral("VERNIEUWEN"), 5160, 6480);
+    m_c.cmdSluiten = pictureButton(this, "cmdSluiten", shell::closeButtonIcon(), QStringLiteral("SLUITEN"), 5880,
+                                   6480);
 }
 
 QWidget *frmRecord::inputOf(int column) const
@@ -444,15 +354,12 @@ QString frmRecord::textOf(QWidget *input)
 
 void frmRecord::setTextOf(QWidget *input, const QString &text)
 {
-    if (auto *price = qobject_cast<PriceBox *>(input)) {
+    if (auto *price = qobject_cast<PriceBox *>(input))
         price->setAmountText(text);
-    } else if (auto *box = qobject_cast<QLineEdit *>(input)) {
+    else if (auto *box = qobject_cast<QLineEdit *>(input))
         box->setText(text);
-        box->setCursorPosition(0);
-    } else if (auto *list = qobject_cast<QComboBox *>(input)) {
+    else if (auto *list = qobject_cast<QComboBox *>(input))
         list->setEditText(text);
-        list->lineEdit()->setCursorPosition(0);
-    }
 }
 
 // --- loading ------------------------------------------------------------------

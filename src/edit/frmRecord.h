@@ -142,6 +142,9 @@ public:
 
 private:
     void buildControls();
+    void buildInputs();
+    void buildPhotoAndLinks();
+    void buildTitleAndButtons();
     void setDefaults();
     bool loadForAdding();
     bool loadForChanging();

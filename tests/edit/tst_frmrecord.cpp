@@ -534,7 +534,8 @@ void TestFrmRecord::fill_locksALentOrMissingItem()
 }
 
 // The locked inputs of a lent item show the platform's greyed look, not
-// the navy on light yellow of the inputs the user can still change.
+// the navy on light yellow of the inputs the user can still change; the
+// locked buttons show their pictures greyed.
 void TestFrmRecord::fill_lockedInputsLookLocked()
 {
     Row item = Fixture::fullItem(Categorie::CD, QStringLiteral("21"));
@@ -567,6 +568,16 @@ void TestFrmRecord::fill_lockedInputsLookLocked()
         QCOMPARE(open->palette().color(QPalette::Inactive, QPalette::Text), navy);
         QCOMPARE(ground(open), yellow);
     }
+    // The picture a button draws in the state it is in.
+    const auto drawn = [](QToolButton *button) {
+        return button->icon()
+            .pixmap(button->iconSize(), button->isEnabled() ? QIcon::Normal : QIcon::Disabled)
+            .toImage();
+    };
+    for (QToolButton *locked : {c.cmdWissen, c.cmdAanpassen, c.cmdVernieuwen, c.cmdInvoegenFoto, c.cmdOpslaanFoto})
+        QVERIFY2(testsupport::greyedAndFaded(drawn(locked)), qPrintable(locked->objectName()));
+    for (QToolButton *open : {c.cmdOpslaan, c.cmdSluiten})
+        QVERIFY2(testsupport::hasColour(drawn(open)), qPrintable(open->objectName()));
 }
 
 // --- the displays, clearing and closing -------------------------------------

@@ -25,4 +25,21 @@ bool hasColour(const QImage &image)
     return false;
 }
 
+bool greyedAndFaded(const QImage &image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    bool drawn = false;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb rgb = pixels.pixel(x, y);
+            if (qAlpha(rgb) == 0)
+                continue;
+            drawn = true;
+            if (qRed(rgb) != qGreen(rgb) || qGreen(rgb) != qBlue(rgb) || qAlpha(rgb) > 128)
+                return false;
+        }
+    }
+    return drawn;
+}
+
 } // namespace testsupport

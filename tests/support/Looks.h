@@ -16,4 +16,8 @@ int firstShownPosition(QLineEdit *box);
 // opaque pixel), rather than all of it grey.
 bool hasColour(const QImage &image);
 
+// Whether a picture is drawn greyed and faded, as a disabled picture button
+// of the kit shows it: every pixel grey and none more than half opaque.
+bool greyedAndFaded(const QImage &image);
+
 } // namespace testsupport

@@ -29,29 +29,12 @@ QIcon colourPicture()
     return QIcon(pixmap);
 }
 
-// Every pixel grey, and none more than half opaque.
-bool greyedAndFaded(const QImage &image)
-{
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-    bool drawn = false;
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            const QRgb rgb = pixels.pixel(x, y);
-            if (qAlpha(rgb) == 0)
-                continue;
-            drawn = true;
-            if (qRed(rgb) != qGreen(rgb) || qGreen(rgb) != qBlue(rgb) || qAlpha(rgb) > 128)
-                return false;
-        }
-    }
-    return drawn;
-}
-
 const QString longValue = QStringLiteral("4 - Sciencefiction / Fantasy en nog veel meer dan dat");
 
 } // namespace
 
 using testsupport::firstShownPosition;
+using testsupport::greyedAndFaded;
 using testsupport::hasColour;
 
 class TestControls : public QObject
@@ -127,6 +110,7 @@ void TestControls::inputs_colouredWhileEnabledAndGreyedWhenDisabled_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("text box") << "text box";
     QTest::newRow("editable drop-down") << "editable";
+    QTest::newRow("editable drop-down, edit box of the caller's") << "editable, own box";
     QTest::newRow("drop-down to choose from") << "choice";
     QTest::newRow("label") << "label";
 }
@@ -141,8 +125,10 @@ void TestControls::inputs_colouredWhileEnabledAndGreyedWhenDisabled()
     if (kind == "text box") {
         input = ui::addTextBox(window, "txtZoeken", place);
         painted = {input};
-    } else if (kind == "editable") {
+    } else if (kind.startsWith("editable")) {
         auto *list = ui::addDropDown(window, "cboGenre", place, ui::DropDown::Editable);
+        if (kind.endsWith("own box"))
+            ui::setEditBox(list, new QLineEdit);
         input = list;
         painted = {list, list->lineEdit()};
     } else if (kind == "choice") {
@@ -181,6 +167,8 @@ void TestControls::values_showFromTheirFirstCharacter_data()
     QTest::newRow("drop-down, text set by the program") << "edit text";
     QTest::newRow("drop-down, entry chosen by the program") << "index";
     QTest::newRow("drop-down, entry chosen by the user") << "arrow key";
+    QTest::newRow("drop-down, edit box of the caller's, text set") << "edit text, own box";
+    QTest::newRow("drop-down, edit box of the caller's, entry chosen") << "arrow key, own box";
 }
 
 void TestControls::values_showFromTheirFirstCharacter()
@@ -196,6 +184,8 @@ void TestControls::values_showFromTheirFirstCharacter()
     } else {
         list = ui::addDropDown(window, "cboGenre", place, ui::DropDown::Editable);
         list->addItems({QStringLiteral("1 - Roman"), longValue});
+        if (how.endsWith("own box"))
+            ui::setEditBox(list, new QLineEdit);
         box = list->lineEdit();
     }
     window->show();
@@ -207,7 +197,7 @@ void TestControls::values_showFromTheirFirstCharacter()
     } else if (how == "focused text box") {
         box->setFocus();
         box->setText(longValue);
-    } else if (how == "edit text") {
+    } else if (how.startsWith("edit text")) {
         list->setEditText(longValue);
     } else if (how == "index") {
         list->setCurrentIndex(1);

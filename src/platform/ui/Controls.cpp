@@ -228,6 +228,13 @@ QComboBox *addDropDown(QWidget *parent, const QString &objectName, const Place &
     return list;
 }
 
+void setEditBox(QComboBox *list, QLineEdit *box)
+{
+    // A child of the drop-down, the box takes its font and colours.
+    keepStartInView(box);
+    list->setLineEdit(box);
+}
+
 QFrame *addPanel(QWidget *parent, const QString &objectName, const Place &where, const QColor &fill)
 {
     auto *panel = new QFrame(parent);

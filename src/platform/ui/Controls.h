@@ -120,6 +120,12 @@ enum class DropDown
 QComboBox *addDropDown(QWidget *parent, const QString &name, const Place &place, DropDown kind,
                        const Look &look = inputLook());
 
+// Gives an editable drop-down an edit box made by the caller, in place of
+// the one it has, for a caller that must hear the box's signals before the
+// drop-down does. The new box shows in the drop-down's font and colours, and
+// shows a value from its first character as the kit's drop-downs do.
+void setEditBox(QComboBox *list, QLineEdit *box);
+
 // A flat panel filled with a colour; with none, a bare container for the
 // controls on it.
 QFrame *addPanel(QWidget *parent, const QString &name, const Place &place, const QColor &fill = {});
