@@ -11,7 +11,10 @@
 //   - opening and re-reading a server-side record set;
 //   - a "contains" filter on Titel, a sort on Titel, a find on Titel;
 //   - Requery of the client-side record set;
-//   - saving one new row in a transaction.
+//   - saving one new row in a transaction;
+//   - reading a photo of 2 MiB, 10 MiB and 32 MiB - 1 (the largest the
+//     picture control shows) in pieces of 1024 bytes, as the picture control
+//     does; these photos stand in tblCD, apart from the books.
 //
 // The run ends with a table of each figure beside the bare scan and the
 // figure it should stay within. The targets are for reading, never a verdict:
@@ -38,10 +41,14 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -238,6 +245,63 @@ void saveOneRow(benchmark::State &state)
            "the record set does not hold the rows saved");
     expect(rowsInTable() == before + int(state.iterations()), "the file does not hold the rows saved");
 }
+// A photo read in pieces of 1024 bytes, the way the picture control copies
+// it to a file: its size first, then piece after piece to the end.
+constexpr int PhotoChunk = 1024;
+
+// The bytes of the photo of that size, made once.
+const QByteArray &photoBytes(int size)
+{
+    static std::map<int, QByteArray> made;
+    QByteArray &bytes = made[size];
+    if (bytes.isEmpty()) {
+        std::mt19937_64 random{quint64(size)};
+        bytes.resize(size);
+        for (qsizetype b = 0; b < bytes.size(); ++b)
+            bytes[b] = char(random() & 0xff);
+    }
+    return bytes;
+}
+
+int photoOfSize(int size)
+{
+    static const QString photos = QStringLiteral("tblCD");
+    static std::vector<int> sizes;
+    if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) {
+        dao::sqlite::Statement insert(g->connection->database(),
+                                      QStringLiteral("INSERT INTO tblCD (Nummer, Titel, Foto) VALUES (?1, ?2, ?3)"));
+        insert.bindText(1, QString::number(size));
+        insert.bindText(2, QStringLiteral("Foto van %1 bytes").arg(size));
+        insert.bindBlob(3, photoBytes(size));
+        insert.step();
+        sizes.push_back(size);
+    }
+    return size;
+}
+
+void readPhotoInChunks(benchmark::State &state, int size)
+{
+    photoOfSize(size);
+    dao::Recordset recordset;
+    recordset.setCursorLocation(dao::CursorLocation::Server);
+    recordset.Open(dao::Query::table(QStringLiteral("tblCD")).where(QStringLiteral("Nummer"), QString::number(size)),
+                   *g->connection);
+    QByteArray read;
+    for (auto _ : state) {
+        state.PauseTiming();
+        read = QByteArray();
+        read.reserve(size);
+        state.ResumeTiming();
+        dao::Field foto = recordset.Fields(QStringLiteral("Foto"));
+        const qint64 stored = foto.ActualSize();
+        read += foto.GetChunk(PhotoChunk);
+        for (qint64 offset = PhotoChunk; offset < stored; offset += PhotoChunk)
+            read += foto.GetChunk(PhotoChunk);
+    }
+    expect(read == photoBytes(size), "the photo read in pieces differs from the photo stored");
+    state.counters["mib"] = double(size) / MiB;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -280,6 +344,12 @@ int main(int argc, char **argv)
     add(*options, "BM_FindTitel", findTitel, 50, {Target::Milliseconds, 5});
     add(*options, "BM_Requery", requeryClient, 10);
     add(*options, "BM_RequeryAfterChange", requeryAfterChange, 10);
+    add(*options, "BM_PhotoChunks2MiB", [](benchmark::State &state) { readPhotoInChunks(state, 2 << 20); }, 5,
+        {Target::Milliseconds, 150});
+    add(*options, "BM_PhotoChunks10MiB", [](benchmark::State &state) { readPhotoInChunks(state, 10 << 20); }, 3,
+        {Target::Milliseconds, 150});
+    add(*options, "BM_PhotoChunks32MiB", [](benchmark::State &state) { readPhotoInChunks(state, (32 << 20) - 1); },
+        3, {Target::Milliseconds, 150});
     // Last: it adds rows to the table.
     add(*options, "BM_SaveOneRow", saveOneRow, 20);
 

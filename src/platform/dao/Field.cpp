@@ -102,11 +102,12 @@ QByteArray Field::GetChunk(int size)
         piece = d.edit.value(m_column).toByteArray().mid(offset, size);
     } else if (row >= 0) {
         if (d.table.column(m_column).type == FieldType::Binary)
-            piece = d.table.readBlob(row, m_column, offset, size);
+            piece = d.chunks.readStored(d.table, row, m_column, offset, size);
         else
             piece = d.table.value(row, m_column).toString().toUtf8().mid(offset, size);
     }
     d.chunks.advance(piece.size());
+    d.releaseChunkHandleLater();
     return piece;
 }
 

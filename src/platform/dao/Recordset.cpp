@@ -35,6 +35,20 @@ void Recordset::Private::moveTo(int newPosition)
         emit q->currentChanged(q->currentIndex());
 }
 
+void Recordset::Private::releaseChunkHandleLater()
+{
+    if (!chunks.holdsHandle() || chunkReleasePending)
+        return;
+    chunkReleasePending = true;
+    QMetaObject::invokeMethod(
+        q,
+        [this] {
+            chunkReleasePending = false;
+            chunks.release();
+        },
+        Qt::QueuedConnection);
+}
+
 std::vector<int> Recordset::Private::filteredRows()
 {
     if (filter)
@@ -452,6 +466,7 @@ int Recordset::currentIndex() const
 void Recordset::connectionClosing()
 {
     d->edit.drop();
+    d->chunks.restart();
     d->table.detach();
     d->open = false;
 }

@@ -38,6 +38,7 @@ public:
 
     RowEdit edit;
     ChunkReader chunks;
+    bool chunkReleasePending = false;
 
     // --- position -------------------------------------------------------
 
@@ -59,6 +60,11 @@ public:
     void showRows(std::vector<int> rows, int newPosition);
     // The place of a row in the view; EOF when it is not seen.
     int placeOf(int row) const;
+
+    // The blob handle of a chunked read serves the pieces asked for in one
+    // go; once the program is back in its event loop it is closed, so that
+    // no read of the file stays open between events.
+    void releaseChunkHandleLater();
 
     // --- writing --------------------------------------------------------
 

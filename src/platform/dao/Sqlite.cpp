@@ -273,6 +273,7 @@ QVariant Statement::columnValue(int column) const
 
 Blob::Blob(const Database &db, const QString &table, const QString &column, qint64 rowid)
     : m_db(db.handle())
+    , m_rowid(rowid)
 {
     const int rc = sqlite3_blob_open(m_db, "main", table.toUtf8().constData(),
                                      column.toUtf8().constData(), rowid, 0, &m_blob);
@@ -293,13 +294,31 @@ int Blob::size() const
     return sqlite3_blob_bytes(m_blob);
 }
 
-QByteArray Blob::read(int offset, int count) const
+void Blob::reopen(qint64 rowid)
 {
-    QByteArray bytes(count, Qt::Uninitialized);
-    const int rc = sqlite3_blob_read(m_blob, bytes.data(), count, offset);
+    const int rc = sqlite3_blob_reopen(m_blob, rowid);
     if (rc != SQLITE_OK)
         throw errorFor(m_db, rc);
+    m_rowid = rowid;
+}
+
+QByteArray Blob::read(int offset, int count) const
+{
+    QByteArray bytes;
+    if (!tryRead(offset, count, &bytes))
+        throw errorFor(m_db, SQLITE_ABORT);
     return bytes;
+}
+
+bool Blob::tryRead(int offset, int count, QByteArray *bytes) const
+{
+    *bytes = QByteArray(count, Qt::Uninitialized);
+    const int rc = sqlite3_blob_read(m_blob, bytes->data(), count, offset);
+    if (rc == SQLITE_ABORT)
+        return false;
+    if (rc != SQLITE_OK)
+        throw errorFor(m_db, rc);
+    return true;
 }
 
 QString quoteIdentifier(const QString &name)

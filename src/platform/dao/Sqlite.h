@@ -94,7 +94,9 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-// Incremental reading of one blob value, by table, column and rowid.
+// Incremental reading of one blob value, by table, column and rowid. While
+// the handle is open, reading on from where the last read stopped costs only
+// the bytes read; a new handle starts again from the value's first page.
 class Blob
 {
 public:
@@ -103,12 +105,20 @@ public:
     Blob(const Blob &) = delete;
     Blob &operator=(const Blob &) = delete;
 
+    // The same column of another row (or of the same row again).
+    void reopen(qint64 rowid);
+    qint64 rowid() const { return m_rowid; }
+
     int size() const;
     QByteArray read(int offset, int count) const;
+    // As read; false when the handle has expired because its row was
+    // written since it was opened (reopen it to read what the row holds now).
+    bool tryRead(int offset, int count, QByteArray *bytes) const;
 
 private:
     sqlite3 *m_db = nullptr;
     sqlite3_blob *m_blob = nullptr;
+    qint64 m_rowid = 0;
 };
 
 // A name from the program (table or column) written as an SQL identifier.
