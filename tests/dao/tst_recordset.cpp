@@ -4,6 +4,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Currency.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Sqlite.h"
 #include "shell/ProgramFolder.h"
 #include "support/DaoCheck.h"
 #include "support/TestFolder.h"
@@ -152,6 +153,7 @@ private slots:
 
     void fields();
     void nullAgainstEmptyText();
+    void textsOfEverySize();
     void serverSideRows_data();
     void serverSideRows();
     void settingsRowByNumber();
@@ -748,6 +750,42 @@ void TestRecordset::fields()
         QCOMPARE(records.Fields(18).Name(), QStringLiteral("Case"));
         QCOMPARE(records.Fields(QStringLiteral("case")).Text(), QStringLiteral("Digipak"));
     });
+}
+
+// The texts of a table read back as stored, whatever their sizes: many that
+// fill the store's room piece by piece, and ones around and beyond a mebibyte.
+void TestRecordset::textsOfEverySize()
+{
+    QList<QString> texts;
+    for (const int size : {0, 10000, 1, (1 << 20) - 2, 1, (1 << 20) - 1, 1 << 20, (1 << 20) + 5, 3})
+        texts << QString(size, QLatin1Char('a' + size % 26));
+    for (int i = 0; i < 3000; ++i)
+        texts << QStringLiteral("%1 é ").arg(i).repeated(1 + i % 97);
+    guarded([&] {
+        dao::sqlite::Database db = dao::sqlite::Database::openExisting(catalogue());
+        db.exec(QStringLiteral("CREATE TABLE tblTeksten (Tekst TEXT); BEGIN"));
+        dao::sqlite::Statement insert(db, QStringLiteral("INSERT INTO tblTeksten (Tekst) VALUES (?1)"));
+        for (const QString &text : texts) {
+            insert.bindText(1, text);
+            insert.step();
+            insert.reset();
+        }
+        db.exec(QStringLiteral("COMMIT"));
+    });
+    for (const CursorLocation location : {CursorLocation::Client, CursorLocation::Server}) {
+        guarded([&] {
+            dao::Connection connection;
+            open(connection);
+            dao::Recordset recordset;
+            recordset.setCursorLocation(location);
+            recordset.Open(Query::table(QStringLiteral("tblTeksten")), connection);
+            QCOMPARE(recordset.RecordCount(), int(texts.size()));
+            for (int row = 0; row < recordset.RecordCount(); ++row) {
+                QCOMPARE(recordset.valueAt(row, 0).toString(), texts[row]);
+                QCOMPARE(recordset.sizeAt(row, 0), qint64(texts[row].toUtf8().size()));
+            }
+        });
+    }
 }
 
 void TestRecordset::nullAgainstEmptyText()

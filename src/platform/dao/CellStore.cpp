@@ -4,21 +4,61 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace dao {
 
+namespace {
+
+// A text's payload: its chunk (24 bits), its place in the chunk (20 bits) and
+// its size (20 bits); for a large text the chunk field is LargeText and the
+// rest its index among the large texts.
+constexpr int PlaceBits = 20;
+constexpr int SizeBits = 20;
+constexpr int ChunkShift = PlaceBits + SizeBits;
+constexpr quint64 LargeText = (quint64(1) << (64 - ChunkShift)) - 1;
+constexpr qsizetype LargestChunk = qsizetype(1) << PlaceBits;   // 1 MiB; a larger text is held on its own
+constexpr qsizetype FirstChunk = 4 * 1024;                      // a one-row record set stays small
+
+} // namespace
+
+void CellStore::TextPool::clear()
+{
+    m_chunks.clear();
+    m_large.clear();
+}
+
 qint64 CellStore::TextPool::add(const char *bytes, qsizetype size)
 {
-    const qint64 payload = (qint64(m_bytes.size()) << 32) | quint32(size);
-    m_bytes.append(bytes, size);
-    return payload;
+    if (size >= LargestChunk) {
+        m_large.emplace_back(bytes, size);
+        return qint64((LargeText << ChunkShift) | quint64(m_large.size() - 1));
+    }
+    if (m_chunks.empty() || m_chunks.back().capacity - m_chunks.back().size < size) {
+        const qsizetype grown = m_chunks.empty() ? FirstChunk : std::min(2 * m_chunks.back().capacity, LargestChunk);
+        const qsizetype capacity = std::max(grown, size);
+        m_chunks.push_back({std::make_unique<char[]>(size_t(capacity)), 0, capacity});
+    }
+    Chunk &chunk = m_chunks.back();
+    const qsizetype place = chunk.size;
+    if (size > 0)
+        std::memcpy(chunk.bytes.get() + place, bytes, size_t(size));
+    chunk.size += size;
+    return qint64((quint64(m_chunks.size() - 1) << ChunkShift) | (quint64(place) << SizeBits) | quint64(size));
 }
 
 const char *CellStore::TextPool::data(qint64 payload, qsizetype *size) const
 {
-    *size = qsizetype(payload & 0xffffffff);
-    return m_bytes.constData() + (payload >> 32);
+    const quint64 bits = quint64(payload);
+    const quint64 chunk = bits >> ChunkShift;
+    if (chunk == LargeText) {
+        const QByteArray &large = m_large[size_t(bits & ((quint64(1) << ChunkShift) - 1))];
+        *size = large.size();
+        return large.constData();
+    }
+    *size = qsizetype(bits & ((quint64(1) << SizeBits) - 1));
+    return m_chunks[size_t(chunk)].bytes.get() + ((bits >> SizeBits) & ((quint64(1) << PlaceBits) - 1));
 }
 
 void CellStore::clear()
@@ -28,11 +68,10 @@ void CellStore::clear()
     m_texts.clear();
 }
 
-void CellStore::reserve(qint64 cells, qsizetype textBytes)
+void CellStore::reserve(qint64 cells)
 {
     m_kinds.reserve(m_kinds.size() + size_t(cells));
     m_payloads.reserve(m_payloads.size() + size_t(cells));
-    m_texts.reserve(textBytes);
 }
 
 CellStore::Cell CellStore::append(sqlite3_stmt *statement, int column, bool binary)

@@ -1,13 +1,16 @@
 #pragma once
 
 // The values of the rows a record set has read: a kind and a payload of
-// eight bytes per cell, texts as UTF-8 in one pool.
+// eight bytes per cell, texts as UTF-8 in a pool of chunks. Nothing is moved
+// once stored: the cells' room is reserved ahead from the row count, and the
+// pool adds a chunk when one is full instead of growing by a copy.
 
 #include "Field.h"
 
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -23,8 +26,8 @@ public:
     using Cell = qint64;
 
     void clear();
-    // Room for that many more cells and bytes of text.
-    void reserve(qint64 cells, qsizetype textBytes);
+    // Room for that many more cells.
+    void reserve(qint64 cells);
     qint64 size() const { return qint64(m_kinds.size()); }
 
     // Appends the value of the statement's column as a new cell; in a
@@ -45,17 +48,23 @@ public:
     QVariant value(Cell cell, FieldType type) const;
 
 private:
-    // UTF-8 texts; a text's payload says its place and size.
+    // Chunks of UTF-8; a text's payload says its chunk, place and size. A
+    // text of a mebibyte or more is held on its own.
     class TextPool
     {
     public:
-        void clear() { m_bytes.clear(); }
-        void reserve(qsizetype bytes) { m_bytes.reserve(m_bytes.size() + bytes); }
+        void clear();
         qint64 add(const char *bytes, qsizetype size);
         const char *data(qint64 payload, qsizetype *size) const;
 
     private:
-        QByteArray m_bytes;
+        struct Chunk {
+            std::unique_ptr<char[]> bytes;
+            qsizetype size;   // bytes used
+            qsizetype capacity;
+        };
+        std::vector<Chunk> m_chunks;
+        std::vector<QByteArray> m_large;
     };
 
     std::vector<CellKind> m_kinds;

@@ -31,7 +31,9 @@ public:
     Database(Database &&other) noexcept;
     Database &operator=(Database &&other) noexcept;
 
-    // Opens an existing file for reading and writing; never creates one.
+    // Opens an existing file for reading and writing; never creates one. A
+    // handle is used from one thread only, so SQLite takes no lock of its own
+    // around each call.
     static Database openExisting(const QString &path);
     // Creates a new file (it must not exist yet).
     static Database create(const QString &path);

@@ -127,7 +127,7 @@ void TableRows::readAll()
         // cells again and again.
         const qint64 expected = countRows();
         m_rows.reserve(size_t(expected));
-        m_cells.reserve(expected * qint64(m_columns.size()), qsizetype(expected) * 6 * qsizetype(m_columns.size()));
+        m_cells.reserve(expected * qint64(m_columns.size()));
         sqlite::Statement statement(db(), QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid")
                                               .arg(selectList(), quotedTable(), whereClause()));
         bindKey(statement);
