@@ -12,6 +12,8 @@
 //   - a "contains" filter on Titel, a sort on Titel, a find on Titel;
 //   - Requery of the client-side record set;
 //   - saving one new row in a transaction;
+//   - the save's searches on the number: the duplicate check, and ZoekRecord
+//     after the item is stored (through a server-side record set);
 //   - reading a photo of 2 MiB, 10 MiB and 32 MiB - 1 (the largest the
 //     picture control shows) in pieces of 1024 bytes, as the picture control
 //     does; these photos stand in tblCD, apart from the books.
@@ -32,6 +34,7 @@
 #include "platform/dao/Currency.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "shell/modBrosvelde.h"
 
 #include <benchmark/benchmark.h>
 
@@ -302,6 +305,40 @@ void readPhotoInChunks(benchmark::State &state, int size)
     state.counters["mib"] = double(size) / MiB;
 }
 
+// The save's searches on the number, as the record window makes them on
+// its own server-side record set over the table: the duplicate check of a
+// new number, then, once the item is stored, ZoekRecord standing on it.
+void duplicateCheck(benchmark::State &state)
+{
+    const QString nummer = QString::number(g->nextNummer + 1000000);
+    bool exists = true;
+    for (auto _ : state)
+        exists = shell::BestaatReeds(Table, QStringLiteral("Nummer"), nummer, nullptr);
+    expect(!exists, "a new number counts as a duplicate");
+}
+
+void searchAfterSave(benchmark::State &state)
+{
+    auto rsItem = openRecordset(dao::CursorLocation::Server);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString nummer = QString::number(g->nextNummer++);
+        g->connection->BeginTrans();
+        rsItem->AddNew();
+        rsItem->Fields(0).setValue(nummer);
+        rsItem->Fields(1).setValue(QStringLiteral("Nieuw boek %1").arg(nummer));
+        rsItem->Update();
+        g->connection->CommitTrans();
+        rsItem->MoveFirst();
+        state.ResumeTiming();
+        shell::ZoekRecord(*rsItem, rsItem->Fields(0).Name(), true, nummer, 0);
+        state.PauseTiming();
+        expect(!rsItem->EndOfFile() && rsItem->Fields(0).Text() == nummer, "ZoekRecord did not stand on the item saved");
+        state.ResumeTiming();
+    }
+    expect(rsItem->AbsolutePosition() == rsItem->RecordCount(), "the item saved is not the last row");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -317,7 +354,7 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
 
-    dao::Connection connection;
+    dao::Connection &connection = shell::Verbinding();   // the duplicate check opens its record set on it
     Catalogue catalogue;
     g = &catalogue;
     try {
@@ -350,8 +387,10 @@ int main(int argc, char **argv)
         {Target::Milliseconds, 150});
     add(*options, "BM_PhotoChunks32MiB", [](benchmark::State &state) { readPhotoInChunks(state, (32 << 20) - 1); },
         3, {Target::Milliseconds, 150});
-    // Last: it adds rows to the table.
+    add(*options, "BM_DuplicateCheck", duplicateCheck, 50, {Target::Milliseconds, 1});
+    // Last: they add rows to the table.
     add(*options, "BM_SaveOneRow", saveOneRow, 20);
+    add(*options, "BM_SearchAfterSave", searchAfterSave, 20, {Target::Milliseconds, 1});
 
     return runBenchmarks(otherFormat);
 }

@@ -75,6 +75,17 @@ void Recordset::Private::showRows(std::vector<int> rows, int newPosition)
     emit q->currentChanged(q->currentIndex());
 }
 
+std::optional<std::vector<int>> Recordset::Private::indexedCandidates(const Criterion &criterion, int column) const
+{
+    // Letter case changes nothing in a text without letters, so the file's
+    // own comparison gives the rows that the criterion's gives.
+    const auto caseless = [](QChar c) { return c.unicode() < 0x80 && !c.isLetter(); };
+    if (criterion.form != Criterion::Form::Matches || table.column(column).type != FieldType::Text
+        || !std::all_of(criterion.text.begin(), criterion.text.end(), caseless) || !table.heldRowsCurrent())
+        return std::nullopt;
+    return table.rowsHoldingText(column, criterion.text);
+}
+
 int Recordset::Private::placeOf(int row) const
 {
     return int(std::find(view.begin(), view.end(), row) - view.begin());
@@ -346,12 +357,22 @@ void Recordset::Find(const Criterion &criterion)
     d->requireOpen();
     const RowTest test = compileCriterion(d->table, criterion, ErrorNumber::ItemNotFound,
                                           ErrorNumber::FindCriterionRejected);
-    d->table.cacheColumn(d->table.columnIndex(criterion.column));
+    const int column = d->table.columnIndex(criterion.column);
+    const int start = std::max(d->position, 0);
     int found = d->count();
-    for (int i = std::max(d->position, 0); i < d->count(); ++i) {
-        if (test(d->view[size_t(i)])) {
-            found = i;
-            break;
+    if (const std::optional<std::vector<int>> candidates = d->indexedCandidates(criterion, column)) {
+        for (int row : *candidates) {
+            const int place = d->placeOf(row);
+            if (place >= start && place < found && test(row))
+                found = place;
+        }
+    } else {
+        d->table.cacheColumn(column);
+        for (int i = start; i < d->count(); ++i) {
+            if (test(d->view[size_t(i)])) {
+                found = i;
+                break;
+            }
         }
     }
     d->moveTo(found);
@@ -404,8 +425,9 @@ void Recordset::Delete()
     const int row = d->currentRow();
     sqlite::Statement statement(d->table.db(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(d->table.quotedTable()));
     statement.bindInt64(1, d->table.row(row).rowid);
+    const bool wereCurrent = d->table.heldRowsCurrent();
     statement.step();
-    d->table.noteWrite();
+    d->table.noteWrite(wereCurrent);
     d->table.markDeleted(row);
     std::vector<int> rows = std::move(d->view);
     rows.erase(rows.begin() + d->position);

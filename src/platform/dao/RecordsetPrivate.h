@@ -60,6 +60,10 @@ public:
     void showRows(std::vector<int> rows, int newPosition);
     // The place of a row in the view; EOF when it is not seen.
     int placeOf(int row) const;
+    // For a find: the rows that alone can meet the criterion, when the file's
+    // index on its column can tell them (a whole text without letters, and
+    // the file holds the rows as they were read); nothing otherwise.
+    std::optional<std::vector<int>> indexedCandidates(const Criterion &criterion, int column) const;
 
     // The blob handle of a chunked read serves the pieces asked for in one
     // go; once the program is back in its event loop it is closed, so that

@@ -87,6 +87,7 @@ bool RowEdit::write(TableRows &table, qint64 *newRowid) const
     }
     if (m_mode == Mode::Changing)
         statement.bindInt64(index, table.row(m_row).rowid);
+    const bool wereCurrent = table.heldRowsCurrent();
     try {
         statement.step();
     } catch (const DaoError &error) {
@@ -95,7 +96,7 @@ bool RowEdit::write(TableRows &table, qint64 *newRowid) const
                            QStringLiteral("De waarde wordt door de database geweigerd (%1).").arg(error.Description()));
         throw;
     }
-    table.noteWrite();
+    table.noteWrite(wereCurrent);
     if (m_mode == Mode::Adding) {
         *newRowid = database.lastInsertRowid();
     } else if (database.changes() == 0) {

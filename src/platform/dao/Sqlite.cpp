@@ -100,13 +100,6 @@ int Database::changes() const
     return sqlite3_changes(m_db);
 }
 
-QPair<qint64, qint64> Database::changeStamp() const
-{
-    Statement version(*this, QStringLiteral("PRAGMA data_version"));
-    const qint64 others = version.step() ? version.columnInt64(0) : -1;
-    return {sqlite3_total_changes64(m_db), others};
-}
-
 Statement::Statement(const Database &db, const QString &sql)
     : m_db(db.handle())
 {

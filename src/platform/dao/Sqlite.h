@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QPair>
 #include <QVariant>
 
 struct sqlite3;
@@ -46,10 +45,6 @@ public:
     void exec(const QString &sql);
     qint64 lastInsertRowid() const;
     int changes() const;
-    // Changes to the file so far: rows this connection wrote (also those
-    // rolled back) and commits of other connections. Equal stamps mean the
-    // file holds what it held.
-    QPair<qint64, qint64> changeStamp() const;
 
 private:
     explicit Database(sqlite3 *db) : m_db(db) {}

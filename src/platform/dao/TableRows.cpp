@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace dao {
 
 void TableRows::setSource(Connection *connection, const Query &query, CursorLocation location)
@@ -104,9 +106,22 @@ void TableRows::noteRead()
         m_readInTransaction = true;
 }
 
+bool TableRows::heldRowsCurrent() const
+{
+    db();   // raises 3709 on a closed connection
+    return m_connection->unchangedSince(m_readStamp, m_query.tableName());
+}
+
 bool TableRows::mayBeStale() const
 {
-    return db().changeStamp() != m_readStamp || m_readInTransaction;
+    return !heldRowsCurrent() || m_readInTransaction;
+}
+
+void TableRows::noteWrite(bool wereCurrent)
+{
+    noteRead();
+    if (wereCurrent)
+        m_readStamp = m_connection->tableStamp(m_query.tableName());
 }
 
 qint64 TableRows::storeCells(sqlite::Statement &statement, int first)
@@ -121,7 +136,8 @@ void TableRows::readAll()
 {
     clear();
     noteRead();
-    m_readStamp = db().changeStamp();
+    db();   // raises 3709 on a closed connection
+    m_readStamp = m_connection->tableStamp(m_query.tableName());
     if (m_location == CursorLocation::Client) {
         // Room for the rows to come, so that reading them does not move the
         // cells again and again.
@@ -194,6 +210,49 @@ void TableRows::cacheColumn(int column)
         if (cell < 0)
             cell = m_cells.appendNulls(1);
     m_cachedColumn = column;
+}
+
+bool TableRows::isIndexed(int column) const
+{
+    if (m_indexed.size() != m_columns.size())
+        m_indexed.assign(m_columns.size(), -1);
+    signed char &known = m_indexed[size_t(column)];
+    if (known < 0) {
+        // An index whose first column this is, comparing texts as they are
+        // stored, and over every row.
+        sqlite::Statement statement(
+            db(), QStringLiteral("SELECT 1 FROM pragma_index_list(?1) AS l JOIN pragma_index_xinfo(l.name) AS x "
+                                 "WHERE x.seqno = 0 AND l.partial = 0 AND x.name = ?2 COLLATE NOCASE "
+                                 "AND x.coll = 'BINARY'"));
+        statement.bindText(1, m_query.tableName());
+        statement.bindText(2, m_columns[size_t(column)].name);
+        known = statement.step() ? 1 : 0;
+    }
+    return known == 1;
+}
+
+std::optional<std::vector<int>> TableRows::rowsHoldingText(int column, const QString &text) const
+{
+    if (!isIndexed(column))
+        return std::nullopt;
+    const bool keyed = !m_query.keyColumn().isEmpty();
+    sqlite::Statement statement(
+        db(), QStringLiteral("SELECT rowid FROM %1%2 %3 = ?%4")
+                  .arg(quotedTable(), keyed ? whereClause() + QStringLiteral(" AND") : QStringLiteral(" WHERE"),
+                       sqlite::quoteIdentifier(m_columns[size_t(column)].name))
+                  .arg(keyed ? 2 : 1));
+    bindKey(statement);
+    statement.bindText(keyed ? 2 : 1, text);
+    std::vector<qint64> rowids;
+    while (statement.step())
+        rowids.push_back(statement.columnInt64(0));
+    std::vector<int> found;
+    for (size_t r = 0; r < m_rows.size() && found.size() < rowids.size(); ++r) {
+        const Row &held = m_rows[r];
+        if (!held.deleted && std::find(rowids.begin(), rowids.end(), held.rowid) != rowids.end())
+            found.push_back(int(r));
+    }
+    return found;
 }
 
 CellStore::Cell TableRows::cellOf(int r, int column)

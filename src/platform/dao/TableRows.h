@@ -7,19 +7,18 @@
 // for a search, a filter or an order (the column cache).
 
 #include "CellStore.h"
+#include "Connection.h"
 #include "Field.h"
 #include "Recordset.h"
 #include "Sqlite.h"
 
-#include <QPair>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dao {
-
-class Connection;
 
 class TableRows
 {
@@ -66,8 +65,12 @@ public:
     // The rows no longer show writes of a transaction now ended.
     void transactionEnded() { m_readInTransaction = false; }
     bool readInTransaction() const { return m_readInTransaction; }
-    // A write through the record set: the rows may show what a rollback undoes.
-    void noteWrite() { noteRead(); }
+    // Whether the file holds the rows as read (no write elsewhere since).
+    bool heldRowsCurrent() const;
+    // After a write through the record set: the rows may show what a
+    // rollback undoes; when they were current before the write, they are
+    // still, once the record set has taken the written row in.
+    void noteWrite(bool wereCurrent);
 
     int rowCount() const { return int(m_rows.size()); }
     const Row &row(int r) const { return m_rows[size_t(r)]; }
@@ -81,6 +84,11 @@ public:
     // Server side: reads one column of every row in one query, so that a
     // test or an order over all rows does not read them one by one.
     void cacheColumn(int column);
+
+    // The rows (indices into the rows held) whose column holds exactly this
+    // text in the file, found through an index of the file on that column in
+    // one query; nothing when the file has no such index.
+    std::optional<std::vector<int>> rowsHoldingText(int column, const QString &text) const;
 
     // The cell of a row's column; a server-side row not read yet is read now.
     CellStore::Cell cellOf(int r, int column) const;
@@ -100,6 +108,7 @@ private:
     // Appends the statement's columns from `first` on as a row's cells.
     qint64 storeCells(sqlite::Statement &statement, int first);
     CellStore::Cell cellOf(int r, int column);
+    bool isIndexed(int column) const;
 
     Connection *m_connection = nullptr;
     Query m_query;
@@ -110,11 +119,13 @@ private:
     CellStore m_cells;
     std::unique_ptr<sqlite::Statement> m_rowStatement;
 
+    mutable std::vector<signed char> m_indexed;   // per column: 1 an index starts with it, 0 none, -1 not asked yet
+
     int m_cachedColumn = -1;
     std::vector<CellStore::Cell> m_columnCells;
 
     bool m_readInTransaction = false;          // rows held may show writes a rollback undoes
-    QPair<qint64, qint64> m_readStamp{-1, -1};   // the file's change stamp when the rows were read
+    Connection::TableStamp m_readStamp;         // of the table when the rows were read
 };
 
 } // namespace dao
