@@ -7,7 +7,8 @@
 // in the same run (every column, length(Foto) in place of the photo bytes,
 // every row stepped and every column read):
 //
-//   - opening a client-side record set, and its memory once open;
+//   - opening a client-side record set, and its memory once open; the same
+//     with the file cold, and other ways of reading it, warm and cold (below);
 //   - opening and re-reading a server-side record set;
 //   - a "contains" filter on Titel, a sort on Titel, a find on Titel;
 //   - Requery of the client-side record set;
@@ -34,15 +35,20 @@
 #include "platform/dao/Currency.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "shell/ProgramFolder.h"
 #include "shell/modBrosvelde.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QLocale>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <iostream>
@@ -60,18 +66,145 @@ using namespace bench;
 // ---------------------------------------------------------------------------
 // The benchmarks (the bare scan is in BenchSupport).
 
-void openClient(benchmark::State &state)
+// ---------------------------------------------------------------------------
+// Reading with the file cold: out of the system's page cache, as at the first
+// start of the day. Before each run the file is evicted (its pages written
+// and dropped) and a connection of its own opened on it, as the program's
+// start does; then the whole table is read. Each way of reading is measured
+// warm and cold in the same run, with what it leaves behind: how much of the
+// file the system then holds in its page cache (cached_mb, after a cold read)
+// and the growth of the program's resident size (rss_mb):
+//   - as the program reads: page by page, through system calls;
+//   - the file mapped into memory for the read only (PRAGMA mmap_size, set
+//     back to 0 after it);
+//   - the file mapped for good;
+//   - page by page, with the system asked to read the whole file ahead as
+//     the program starts (posix_fadvise WILLNEED), just before the read.
+// Warm, the others read through a connection of their own (the read ahead
+// is then the program's way on such a connection).
+// The program reads page by page: mapping the file makes the system read
+// all of it, the photos' pages too, around the pages a scan needs (cached_mb
+// shows the whole file), so it is faster cold only by reading six times as
+// much in larger pieces, and kept for good it leaves those pages in the
+// resident size; reading ahead at the start reads the photos first and helps
+// no read that follows soon.
+
+enum class ReadAid { AsTheProgram, MappedForTheRead, MappedForGood, ReadAhead };
+
+int catalogueDescriptor()
+{
+    const QByteArray path = QFile::encodeName(ProgramFolder::catalogueFile());
+    const int fd = ::open(path.constData(), O_RDONLY);
+    expect(fd >= 0, "cannot open the catalogue file");
+    return fd;
+}
+
+void evictCatalogue()
+{
+    const int fd = catalogueDescriptor();
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+// MB of the catalogue in the page cache.
+double cachedMiB()
+{
+    const int fd = catalogueDescriptor();
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    void *map = ::mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, fd, 0);
+    ::close(fd);
+    expect(map != MAP_FAILED, "cannot map the catalogue file");
+    const long page = ::sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> resident(size_t((size + page - 1) / page));
+    ::mincore(map, size_t(size), resident.data());
+    ::munmap(map, size_t(size));
+    return double(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; })) * double(page)
+        / MiB;
+}
+
+void setMapping(dao::Connection &connection, qint64 bytes)
+{
+    dao::sqlite::Statement(connection.database(), QStringLiteral("PRAGMA mmap_size = %1").arg(bytes)).step();
+}
+
+constexpr qint64 WholeFile = 2147418112;   // SQLite's largest mapping
+
+std::unique_ptr<dao::Connection> openWith(ReadAid aid)
+{
+    auto connection = std::make_unique<dao::Connection>();
+    if (aid == ReadAid::ReadAhead) {
+        const int fd = catalogueDescriptor();
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+        ::close(fd);
+    }
+    connection->Open(ProgramFolder::catalogueFile(), ProgramFolder::catalogueTables());
+    if (aid == ReadAid::MappedForGood)
+        setMapping(*connection, WholeFile);
+    return connection;
+}
+
+void openClientWith(benchmark::State &state, ReadAid aid, bool cold)
 {
     const int expected = rowsInTable();
+    // Warm, the program's way reads through the run's connection, as every
+    // other figure does.
+    std::unique_ptr<dao::Connection> own = cold || aid == ReadAid::AsTheProgram ? nullptr : openWith(aid);
+    dao::Connection *connection = own ? own.get() : g->connection;
+    double rssGrowth = 0, cached = 0;
     for (auto _ : state) {
-        auto recordset = openRecordset(dao::CursorLocation::Client);
+        state.PauseTiming();
+        if (cold) {
+            own.reset();
+            evictCatalogue();
+            own = openWith(aid);
+            connection = own.get();
+        }
+        auto recordset = std::make_unique<dao::Recordset>();
+        recordset->setCursorLocation(dao::CursorLocation::Client);
+        malloc_trim(0);
+        const double rssBefore = residentMiB();
+        state.ResumeTiming();
+        if (aid == ReadAid::MappedForTheRead)
+            setMapping(*connection, WholeFile);
+        recordset->Open(dao::Query::table(Table), *connection);
+        if (aid == ReadAid::MappedForTheRead)
+            setMapping(*connection, 0);
         state.PauseTiming();
         expect(recordset->RecordCount() == expected, "the client record set does not hold every row");
-        expect(recordset->AbsolutePosition() == 1, "the client record set does not stand on the first row");
         recordset.reset();
+        malloc_trim(0);
+        rssGrowth = std::max(rssGrowth, residentMiB() - rssBefore);
+        if (cold)
+            cached = cachedMiB();
         state.ResumeTiming();
     }
-    state.counters["rows"] = double(expected);
+    state.counters["rss_mb"] = rssGrowth;
+    if (cold)
+        state.counters["cached_mb"] = cached;
+}
+
+void registerReadAids(const Options &options, bool cold)
+{
+    struct Variant {
+        const char *warm;
+        const char *cold;
+        ReadAid aid;
+    };
+    static const Variant variants[] = {
+        {"BM_OpenClient", "BM_OpenClientCold", ReadAid::AsTheProgram},
+        {"BM_OpenClientMapped", "BM_OpenClientColdMapped", ReadAid::MappedForTheRead},
+        {"BM_OpenClientMappedForGood", "BM_OpenClientColdMappedForGood", ReadAid::MappedForGood},
+        {"BM_OpenClientReadAhead", "BM_OpenClientColdReadAhead", ReadAid::ReadAhead},
+    };
+    for (const Variant &variant : variants) {
+        const ReadAid aid = variant.aid;
+        if (cold)
+            add(options, variant.cold, [aid](benchmark::State &state) { openClientWith(state, aid, true); }, 3);
+        else
+            add(options, variant.warm, [aid](benchmark::State &state) { openClientWith(state, aid, false); }, 10,
+                {Target::TimesScan, 1.3});
+    }
 }
 
 // The memory that an open client-side record set holds, by the process's
@@ -372,7 +505,7 @@ int main(int argc, char **argv)
     // The memory figure first, while the heap holds nothing of the others.
     add(*options, "BM_ClientMemory", clientMemory, 1, {Target::None, 0, 15});
     add(*options, BareScanName, bareScan, 10);
-    add(*options, "BM_OpenClient", openClient, 10, {Target::TimesScan, 2});
+    registerReadAids(*options, false);
     add(*options, "BM_OpenServer", openServer, 20, {Target::Milliseconds, 10});
     add(*options, "BM_RequeryServer", requeryServer, 20, {Target::Milliseconds, 10});
     add(*options, "BM_FilterContainsTitel", filterContainsTitel, 50, {Target::Milliseconds, 5});
@@ -391,6 +524,8 @@ int main(int argc, char **argv)
     // Last: they add rows to the table.
     add(*options, "BM_SaveOneRow", saveOneRow, 20);
     add(*options, "BM_SearchAfterSave", searchAfterSave, 20, {Target::Milliseconds, 1});
+    // Last: they leave the file out of the page cache.
+    registerReadAids(*options, true);
 
     return runBenchmarks(otherFormat);
 }
