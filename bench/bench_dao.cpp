@@ -7,11 +7,17 @@
 // in the same run (every column, length(Foto) in place of the photo bytes,
 // every row stepped and every column read):
 //
-//   - opening a client-side record set, and its memory once open;
+//   - opening a client-side record set, and its memory once open; the same
+//     with the file cold, and other ways of reading it, warm and cold (below);
 //   - opening and re-reading a server-side record set;
 //   - a "contains" filter on Titel, a sort on Titel, a find on Titel;
 //   - Requery of the client-side record set;
-//   - saving one new row in a transaction.
+//   - saving one new row in a transaction;
+//   - the save's searches on the number: the duplicate check, and ZoekRecord
+//     after the item is stored (through a server-side record set);
+//   - reading a photo of 2 MiB, 10 MiB and 32 MiB - 1 (the largest the
+//     picture control shows) in pieces of 1024 bytes, as the picture control
+//     does; these photos stand in tblCD, apart from the books.
 //
 // The run ends with a table of each figure beside the bare scan and the
 // figure it should stay within. The targets are for reading, never a verdict:
@@ -29,19 +35,29 @@
 #include "platform/dao/Currency.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "shell/ProgramFolder.h"
+#include "shell/modBrosvelde.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QLocale>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,18 +66,145 @@ using namespace bench;
 // ---------------------------------------------------------------------------
 // The benchmarks (the bare scan is in BenchSupport).
 
-void openClient(benchmark::State &state)
+// ---------------------------------------------------------------------------
+// Reading with the file cold: out of the system's page cache, as at the first
+// start of the day. Before each run the file is evicted (its pages written
+// and dropped) and a connection of its own opened on it, as the program's
+// start does; then the whole table is read. Each way of reading is measured
+// warm and cold in the same run, with what it leaves behind: how much of the
+// file the system then holds in its page cache (cached_mb, after a cold read)
+// and the growth of the program's resident size (rss_mb):
+//   - as the program reads: page by page, through system calls;
+//   - the file mapped into memory for the read only (PRAGMA mmap_size, set
+//     back to 0 after it);
+//   - the file mapped for good;
+//   - page by page, with the system asked to read the whole file ahead as
+//     the program starts (posix_fadvise WILLNEED), just before the read.
+// Warm, the others read through a connection of their own (the read ahead
+// is then the program's way on such a connection).
+// The program reads page by page: mapping the file makes the system read
+// all of it, the photos' pages too, around the pages a scan needs (cached_mb
+// shows the whole file), so it is faster cold only by reading six times as
+// much in larger pieces, and kept for good it leaves those pages in the
+// resident size; reading ahead at the start reads the photos first and helps
+// no read that follows soon.
+
+enum class ReadAid { AsTheProgram, MappedForTheRead, MappedForGood, ReadAhead };
+
+int catalogueDescriptor()
+{
+    const QByteArray path = QFile::encodeName(ProgramFolder::catalogueFile());
+    const int fd = ::open(path.constData(), O_RDONLY);
+    expect(fd >= 0, "cannot open the catalogue file");
+    return fd;
+}
+
+void evictCatalogue()
+{
+    const int fd = catalogueDescriptor();
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+// MB of the catalogue in the page cache.
+double cachedMiB()
+{
+    const int fd = catalogueDescriptor();
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    void *map = ::mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, fd, 0);
+    ::close(fd);
+    expect(map != MAP_FAILED, "cannot map the catalogue file");
+    const long page = ::sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> resident(size_t((size + page - 1) / page));
+    ::mincore(map, size_t(size), resident.data());
+    ::munmap(map, size_t(size));
+    return double(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; })) * double(page)
+        / MiB;
+}
+
+void setMapping(dao::Connection &connection, qint64 bytes)
+{
+    dao::sqlite::Statement(connection.database(), QStringLiteral("PRAGMA mmap_size = %1").arg(bytes)).step();
+}
+
+constexpr qint64 WholeFile = 2147418112;   // SQLite's largest mapping
+
+std::unique_ptr<dao::Connection> openWith(ReadAid aid)
+{
+    auto connection = std::make_unique<dao::Connection>();
+    if (aid == ReadAid::ReadAhead) {
+        const int fd = catalogueDescriptor();
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+        ::close(fd);
+    }
+    connection->Open(ProgramFolder::catalogueFile(), ProgramFolder::catalogueTables());
+    if (aid == ReadAid::MappedForGood)
+        setMapping(*connection, WholeFile);
+    return connection;
+}
+
+void openClientWith(benchmark::State &state, ReadAid aid, bool cold)
 {
     const int expected = rowsInTable();
+    // Warm, the program's way reads through the run's connection, as every
+    // other figure does.
+    std::unique_ptr<dao::Connection> own = cold || aid == ReadAid::AsTheProgram ? nullptr : openWith(aid);
+    dao::Connection *connection = own ? own.get() : g->connection;
+    double rssGrowth = 0, cached = 0;
     for (auto _ : state) {
-        auto recordset = openRecordset(dao::CursorLocation::Client);
+        state.PauseTiming();
+        if (cold) {
+            own.reset();
+            evictCatalogue();
+            own = openWith(aid);
+            connection = own.get();
+        }
+        auto recordset = std::make_unique<dao::Recordset>();
+        recordset->setCursorLocation(dao::CursorLocation::Client);
+        malloc_trim(0);
+        const double rssBefore = residentMiB();
+        state.ResumeTiming();
+        if (aid == ReadAid::MappedForTheRead)
+            setMapping(*connection, WholeFile);
+        recordset->Open(dao::Query::table(Table), *connection);
+        if (aid == ReadAid::MappedForTheRead)
+            setMapping(*connection, 0);
         state.PauseTiming();
         expect(recordset->RecordCount() == expected, "the client record set does not hold every row");
-        expect(recordset->AbsolutePosition() == 1, "the client record set does not stand on the first row");
         recordset.reset();
+        malloc_trim(0);
+        rssGrowth = std::max(rssGrowth, residentMiB() - rssBefore);
+        if (cold)
+            cached = cachedMiB();
         state.ResumeTiming();
     }
-    state.counters["rows"] = double(expected);
+    state.counters["rss_mb"] = rssGrowth;
+    if (cold)
+        state.counters["cached_mb"] = cached;
+}
+
+void registerReadAids(const Options &options, bool cold)
+{
+    struct Variant {
+        const char *warm;
+        const char *cold;
+        ReadAid aid;
+    };
+    static const Variant variants[] = {
+        {"BM_OpenClient", "BM_OpenClientCold", ReadAid::AsTheProgram},
+        {"BM_OpenClientMapped", "BM_OpenClientColdMapped", ReadAid::MappedForTheRead},
+        {"BM_OpenClientMappedForGood", "BM_OpenClientColdMappedForGood", ReadAid::MappedForGood},
+        {"BM_OpenClientReadAhead", "BM_OpenClientColdReadAhead", ReadAid::ReadAhead},
+    };
+    for (const Variant &variant : variants) {
+        const ReadAid aid = variant.aid;
+        if (cold)
+            add(options, variant.cold, [aid](benchmark::State &state) { openClientWith(state, aid, true); }, 3);
+        else
+            add(options, variant.warm, [aid](benchmark::State &state) { openClientWith(state, aid, false); }, 10,
+                {Target::TimesScan, 1.3});
+    }
 }
 
 // The memory that an open client-side record set holds, by the process's
@@ -238,6 +381,97 @@ void saveOneRow(benchmark::State &state)
            "the record set does not hold the rows saved");
     expect(rowsInTable() == before + int(state.iterations()), "the file does not hold the rows saved");
 }
+// A photo read in pieces of 1024 bytes, the way the picture control copies
+// it to a file: its size first, then piece after piece to the end.
+constexpr int PhotoChunk = 1024;
+
+// The bytes of the photo of that size, made once.
+const QByteArray &photoBytes(int size)
+{
+    static std::map<int, QByteArray> made;
+    QByteArray &bytes = made[size];
+    if (bytes.isEmpty()) {
+        std::mt19937_64 random{quint64(size)};
+        bytes.resize(size);
+        for (qsizetype b = 0; b < bytes.size(); ++b)
+            bytes[b] = char(random() & 0xff);
+    }
+    return bytes;
+}
+
+int photoOfSize(int size)
+{
+    static const QString photos = QStringLiteral("tblCD");
+    static std::vector<int> sizes;
+    if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) {
+        dao::sqlite::Statement insert(g->connection->database(),
+                                      QStringLiteral("INSERT INTO tblCD (Nummer, Titel, Foto) VALUES (?1, ?2, ?3)"));
+        insert.bindText(1, QString::number(size));
+        insert.bindText(2, QStringLiteral("Foto van %1 bytes").arg(size));
+        insert.bindBlob(3, photoBytes(size));
+        insert.step();
+        sizes.push_back(size);
+    }
+    return size;
+}
+
+void readPhotoInChunks(benchmark::State &state, int size)
+{
+    photoOfSize(size);
+    dao::Recordset recordset;
+    recordset.setCursorLocation(dao::CursorLocation::Server);
+    recordset.Open(dao::Query::table(QStringLiteral("tblCD")).where(QStringLiteral("Nummer"), QString::number(size)),
+                   *g->connection);
+    QByteArray read;
+    for (auto _ : state) {
+        state.PauseTiming();
+        read = QByteArray();
+        read.reserve(size);
+        state.ResumeTiming();
+        dao::Field foto = recordset.Fields(QStringLiteral("Foto"));
+        const qint64 stored = foto.ActualSize();
+        read += foto.GetChunk(PhotoChunk);
+        for (qint64 offset = PhotoChunk; offset < stored; offset += PhotoChunk)
+            read += foto.GetChunk(PhotoChunk);
+    }
+    expect(read == photoBytes(size), "the photo read in pieces differs from the photo stored");
+    state.counters["mib"] = double(size) / MiB;
+}
+
+// The save's searches on the number, as the record window makes them on
+// its own server-side record set over the table: the duplicate check of a
+// new number, then, once the item is stored, ZoekRecord standing on it.
+void duplicateCheck(benchmark::State &state)
+{
+    const QString nummer = QString::number(g->nextNummer + 1000000);
+    bool exists = true;
+    for (auto _ : state)
+        exists = shell::BestaatReeds(Table, QStringLiteral("Nummer"), nummer, nullptr);
+    expect(!exists, "a new number counts as a duplicate");
+}
+
+void searchAfterSave(benchmark::State &state)
+{
+    auto rsItem = openRecordset(dao::CursorLocation::Server);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString nummer = QString::number(g->nextNummer++);
+        g->connection->BeginTrans();
+        rsItem->AddNew();
+        rsItem->Fields(0).setValue(nummer);
+        rsItem->Fields(1).setValue(QStringLiteral("Nieuw boek %1").arg(nummer));
+        rsItem->Update();
+        g->connection->CommitTrans();
+        rsItem->MoveFirst();
+        state.ResumeTiming();
+        shell::ZoekRecord(*rsItem, rsItem->Fields(0).Name(), true, nummer, 0);
+        state.PauseTiming();
+        expect(!rsItem->EndOfFile() && rsItem->Fields(0).Text() == nummer, "ZoekRecord did not stand on the item saved");
+        state.ResumeTiming();
+    }
+    expect(rsItem->AbsolutePosition() == rsItem->RecordCount(), "the item saved is not the last row");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -253,7 +487,7 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
 
-    dao::Connection connection;
+    dao::Connection &connection = shell::Verbinding();   // the duplicate check opens its record set on it
     Catalogue catalogue;
     g = &catalogue;
     try {
@@ -271,7 +505,7 @@ int main(int argc, char **argv)
     // The memory figure first, while the heap holds nothing of the others.
     add(*options, "BM_ClientMemory", clientMemory, 1, {Target::None, 0, 15});
     add(*options, BareScanName, bareScan, 10);
-    add(*options, "BM_OpenClient", openClient, 10, {Target::TimesScan, 2});
+    registerReadAids(*options, false);
     add(*options, "BM_OpenServer", openServer, 20, {Target::Milliseconds, 10});
     add(*options, "BM_RequeryServer", requeryServer, 20, {Target::Milliseconds, 10});
     add(*options, "BM_FilterContainsTitel", filterContainsTitel, 50, {Target::Milliseconds, 5});
@@ -280,8 +514,18 @@ int main(int argc, char **argv)
     add(*options, "BM_FindTitel", findTitel, 50, {Target::Milliseconds, 5});
     add(*options, "BM_Requery", requeryClient, 10);
     add(*options, "BM_RequeryAfterChange", requeryAfterChange, 10);
-    // Last: it adds rows to the table.
+    add(*options, "BM_PhotoChunks2MiB", [](benchmark::State &state) { readPhotoInChunks(state, 2 << 20); }, 5,
+        {Target::Milliseconds, 150});
+    add(*options, "BM_PhotoChunks10MiB", [](benchmark::State &state) { readPhotoInChunks(state, 10 << 20); }, 3,
+        {Target::Milliseconds, 150});
+    add(*options, "BM_PhotoChunks32MiB", [](benchmark::State &state) { readPhotoInChunks(state, (32 << 20) - 1); },
+        3, {Target::Milliseconds, 150});
+    add(*options, "BM_DuplicateCheck", duplicateCheck, 50, {Target::Milliseconds, 1});
+    // Last: they add rows to the table.
     add(*options, "BM_SaveOneRow", saveOneRow, 20);
+    add(*options, "BM_SearchAfterSave", searchAfterSave, 20, {Target::Milliseconds, 1});
+    // Last: they leave the file out of the page cache.
+    registerReadAids(*options, true);
 
     return runBenchmarks(otherFormat);
 }

@@ -1,10 +1,8 @@
 #include "browse/RecordsetModel.h"
 
-#include "platform/dao/Currency.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
-
-#include <QLocale>
+#include "platform/dao/Values.h"
 
 namespace browse {
 
@@ -54,18 +52,7 @@ QString RecordsetModel::displayText(int row, int column) const
         return rs.sizeAt(row, column) > 0 ? photoText() : QString();
 
     const QVariant value = rs.valueAt(row, column);
-    if (!value.isValid())
-        return QString();
-    if (value.metaType() == QMetaType::fromType<dao::Currency>())
-        return value.value<dao::Currency>().toString();
-    switch (value.typeId()) {
-    case QMetaType::LongLong:
-        return QString::number(value.toLongLong());
-    case QMetaType::Double:
-        return QLocale().toString(value.toDouble(), 'g', 15);
-    default:
-        return value.toString();
-    }
+    return value.isValid() ? dao::valueText(value) : QString();
 }
 
 int RecordsetModel::rowCount(const QModelIndex &parent) const

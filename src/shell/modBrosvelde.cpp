@@ -76,6 +76,9 @@ void VulVeldenLijst(QComboBox *list, dao::Recordset &recordset, bool sortKeys)
     }
 }
 
+// After a save the record set has read nothing again (Requery keeps the rows
+// that only it wrote since), and the find of a number is answered by the
+// table's index on it in one query: the search costs the same at any size.
 void ZoekRecord(dao::Recordset &recordset, const QString &column, bool asText, const QString &text, int number)
 {
     passOver([&] { recordset.clearFilter(); });
@@ -87,6 +90,8 @@ void ZoekRecord(dao::Recordset &recordset, const QString &column, bool asText, c
     });
 }
 
+// The rows with that value are read through the table's index on the column
+// (Nummer is unique), in one query.
 bool BestaatReeds(const QString &table, const QString &column, const QString &value, QWidget *control)
 {
     dao::Recordset existing;

@@ -4,6 +4,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Currency.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Sqlite.h"
 #include "shell/ProgramFolderLayout.h"
 #include "support/DaoCheck.h"
 #include "support/TestFolder.h"
@@ -152,10 +153,15 @@ private slots:
 
     void fields();
     void nullAgainstEmptyText();
+    void textsOfEverySize();
     void serverSideRows_data();
     void serverSideRows();
     void settingsRowByNumber();
     void requeryKeepsFilterAndSort();
+    void requeryShowsWritesElsewhere_data();
+    void requeryShowsWritesElsewhere();
+    void findByNumberKeepsToTheRowsSeen_data();
+    void findByNumberKeepsToTheRowsSeen();
     void generatedItems();
     void notifications();
 
@@ -164,6 +170,14 @@ private:
     void open(dao::Connection &connection) const
     {
         connection.Open(catalogue(), ProgramFolder::catalogueTables());
+    }
+
+    // The connection opened and a record set over tblCD on it.
+    void openOnCD(dao::Connection &connection, dao::Recordset &recordset, CursorLocation location) const
+    {
+        open(connection);
+        recordset.setCursorLocation(location);
+        recordset.Open(Query::table(QStringLiteral("tblCD")), connection);
     }
 
     std::unique_ptr<testsupport::TestFolder> m_folder;
@@ -750,6 +764,42 @@ void TestRecordset::fields()
     });
 }
 
+// The texts of a table read back as stored, whatever their sizes: many that
+// fill the store's room piece by piece, and ones around and beyond a mebibyte.
+void TestRecordset::textsOfEverySize()
+{
+    QList<QString> texts;
+    for (const int size : {0, 10000, 1, (1 << 20) - 2, 1, (1 << 20) - 1, 1 << 20, (1 << 20) + 5, 3})
+        texts << QString(size, QLatin1Char('a' + size % 26));
+    for (int i = 0; i < 3000; ++i)
+        texts << QStringLiteral("%1 é ").arg(i).repeated(1 + i % 97);
+    guarded([&] {
+        dao::sqlite::Database db = dao::sqlite::Database::openExisting(catalogue());
+        db.exec(QStringLiteral("CREATE TABLE tblTeksten (Tekst TEXT); BEGIN"));
+        dao::sqlite::Statement insert(db, QStringLiteral("INSERT INTO tblTeksten (Tekst) VALUES (?1)"));
+        for (const QString &text : texts) {
+            insert.bindText(1, text);
+            insert.step();
+            insert.reset();
+        }
+        db.exec(QStringLiteral("COMMIT"));
+    });
+    for (const CursorLocation location : {CursorLocation::Client, CursorLocation::Server}) {
+        guarded([&] {
+            dao::Connection connection;
+            open(connection);
+            dao::Recordset recordset;
+            recordset.setCursorLocation(location);
+            recordset.Open(Query::table(QStringLiteral("tblTeksten")), connection);
+            QCOMPARE(recordset.RecordCount(), int(texts.size()));
+            for (int row = 0; row < recordset.RecordCount(); ++row) {
+                QCOMPARE(recordset.valueAt(row, 0).toString(), texts[row]);
+                QCOMPARE(recordset.sizeAt(row, 0), qint64(texts[row].toUtf8().size()));
+            }
+        });
+    }
+}
+
 void TestRecordset::nullAgainstEmptyText()
 {
     QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
@@ -882,6 +932,130 @@ void TestRecordset::requeryKeepsFilterAndSort()
         QCOMPARE(walk(list), QStringList({"9", "1", "6"}));
         list.clearFilter();
         QCOMPARE(list.RecordCount(), 8);
+    });
+}
+
+// Requery reads the rows again whenever the file may hold others than those
+// read, also when the record set itself wrote since: a write elsewhere before
+// its own is not lost.
+void TestRecordset::requeryShowsWritesElsewhere_data()
+{
+    QTest::addColumn<int>("location");
+    QTest::addColumn<QString>("elsewhere");
+    for (const CursorLocation location : {CursorLocation::Client, CursorLocation::Server}) {
+        const char *side = location == CursorLocation::Client ? "client" : "server";
+        for (const char *elsewhere : {"another record set", "a statement on the connection", "another connection"})
+            QTest::addRow("%s, %s", side, elsewhere) << int(location) << QString::fromLatin1(elsewhere);
+    }
+}
+
+void TestRecordset::requeryShowsWritesElsewhere()
+{
+    QFETCH(int, location);
+    QFETCH(QString, elsewhere);
+
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblCD"), keyRows()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        dao::Recordset recordset;
+        openOnCD(connection, recordset, CursorLocation(location));
+        const auto add = [](dao::Recordset &to, const QString &nummer) {
+            to.AddNew();
+            to.Fields(QStringLiteral("Nummer")).setValue(nummer);
+            to.Update();
+        };
+
+        if (elsewhere == QLatin1String("another record set")) {
+            dao::Recordset other;
+            other.Open(Query::table(QStringLiteral("tblCD")), connection);
+            add(other, QStringLiteral("70"));
+        } else if (elsewhere == QLatin1String("a statement on the connection")) {
+            dao::sqlite::Statement(connection.database(), QStringLiteral("INSERT INTO tblCD (Nummer) VALUES ('70')")).step();
+        } else {
+            QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblCD"),
+                                            {{{QStringLiteral("Nummer"), QStringLiteral("70")}}}),
+                     QString());
+        }
+        // Its own writes, in a transaction with a write to another table.
+        connection.BeginTrans();
+        add(recordset, QStringLiteral("71"));
+        dao::Recordset settings;
+        settings.Open(Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1), connection);
+        settings.Fields(QStringLiteral("LaatsteNummerCD")).setValue(71);
+        settings.Update();
+        connection.CommitTrans();
+        QCOMPARE(recordset.RecordCount(), 8);
+
+        recordset.Requery();
+        QCOMPARE(walk(recordset), QStringList({"9", "10", "010", "2", "12", "120", "012", "70", "71"}));
+    });
+}
+
+// A find on the number, which the file's index answers, still keeps to the
+// rows seen, in their order, from the current row on, as the rows were read.
+void TestRecordset::findByNumberKeepsToTheRowsSeen_data()
+{
+    QTest::addColumn<int>("location");
+    QTest::addColumn<QString>("before");   // what happens before the find
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("found");    // the Nummer found, or <EOF>
+
+    for (const CursorLocation location : {CursorLocation::Client, CursorLocation::Server}) {
+        const char *side = location == CursorLocation::Client ? "client" : "server";
+        QTest::addRow("%s, from the first row", side) << int(location) << "" << "010" << "010";
+        QTest::addRow("%s, 10 is not 010", side) << int(location) << "" << "10" << "10";
+        QTest::addRow("%s, no such number", side) << int(location) << "" << "0010" << "<EOF>";
+        QTest::addRow("%s, on the row itself", side) << int(location) << "stand on 010" << "010" << "010";
+        QTest::addRow("%s, past it in the order", side) << int(location) << "sort, past 010" << "010" << "<EOF>";
+        QTest::addRow("%s, filtered out", side) << int(location) << "filter" << "010" << "<EOF>";
+        QTest::addRow("%s, deleted", side) << int(location) << "delete 010" << "010" << "<EOF>";
+        QTest::addRow("%s, written since", side) << int(location) << "written" << "010" << "010";
+    }
+    // A client-side set holds its rows as read until Requery.
+    QTest::addRow("client, renumbered elsewhere") << int(CursorLocation::Client) << "renumbered" << "010" << "010";
+}
+
+void TestRecordset::findByNumberKeepsToTheRowsSeen()
+{
+    QFETCH(int, location);
+    QFETCH(QString, before);
+    QFETCH(QString, number);
+    QFETCH(QString, found);
+
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblCD"), keyRows()), QString());
+    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), keyRows()), QString());
+    guarded([&] {
+        dao::Connection connection;
+        dao::Recordset recordset;
+        openOnCD(connection, recordset, CursorLocation(location));
+        const Criterion onNumber = Criterion::matches(QStringLiteral("Nummer"), number);
+        if (before == QLatin1String("stand on 010")) {
+            recordset.setAbsolutePosition(3);
+        } else if (before == QLatin1String("sort, past 010")) {
+            recordset.setSort(QStringLiteral("[Titel] Asc"));   // "Nul tien" is fourth of seven
+            recordset.setAbsolutePosition(5);
+        } else if (before == QLatin1String("filter")) {
+            recordset.setFilter(Criterion::contains(QStringLiteral("Titel"), QStringLiteral("w")));
+            QCOMPARE(recordset.RecordCount(), 4);   // Twee, Twaalf, Honderdtwintig, Nul twaalf
+        } else if (before == QLatin1String("delete 010")) {
+            recordset.setAbsolutePosition(3);
+            recordset.Delete();
+            recordset.MoveFirst();
+        } else if (before == QLatin1String("written")) {
+            recordset.setAbsolutePosition(3);
+            recordset.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("Herschreven"));
+            recordset.Update();
+            recordset.MoveFirst();
+        } else if (before == QLatin1String("renumbered")) {
+            dao::sqlite::Database other = dao::sqlite::Database::openExisting(catalogue());
+            other.exec(QStringLiteral("UPDATE tblCD SET Nummer = '0100' WHERE Nummer = '010'"));
+        }
+        recordset.Find(onNumber);
+        QCOMPARE(recordset.EndOfFile() ? QStringLiteral("<EOF>") : current(recordset), found);
+        if (!recordset.EndOfFile())
+            QCOMPARE(recordset.Fields(QStringLiteral("Titel")).Value().toString(),
+                     before == QLatin1String("written") ? QStringLiteral("Herschreven")
+                                                        : QString::fromUtf8(number == "010" ? "Nul tien" : "Tien"));
     });
 }
 

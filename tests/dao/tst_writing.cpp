@@ -9,6 +9,7 @@
 #include "support/DaoCheck.h"
 #include "support/TestFolder.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -87,6 +88,8 @@ private slots:
 
     void chunks_data();
     void chunks();
+    void chunkedReadGoesOnAcrossWrites_data();
+    void chunkedReadGoesOnAcrossWrites();
     void firstChunkReplacesThePicture();
 
 private:
@@ -684,6 +687,64 @@ void TestWriting::chunks()
         }
         QCOMPARE(reader.Fields(QStringLiteral("Foto")).ActualSize(), qint64(size));
         QCOMPARE(reader.Fields(QStringLiteral("Foto")).GetChunk(1024), photo.left(1024));
+    });
+}
+
+// A picture read in pieces comes out whole when the file is written between
+// two pieces: its row through another record set, or another table by
+// another connection once the program is back in its event loop (the read
+// holds nothing of the file then, or that write could not commit).
+void TestWriting::chunkedReadGoesOnAcrossWrites_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::newRow("its row rewritten") << "row";
+    QTest::newRow("another connection writes") << "other connection";
+    QTest::newRow("a new row's picture after it") << "new row";
+}
+
+void TestWriting::chunkedReadGoesOnAcrossWrites()
+{
+    QFETCH(QString, between);
+
+    const QByteArray photo = testsupport::generatedPhoto(2, 5000);
+    QList<Row> rows = threeBooks();
+    rows[1].insert(QStringLiteral("Foto"), photo);
+    QCOMPARE(testsupport::fillTable(catalogue(), Books, rows), QString());
+    guarded([&] {
+        dao::Connection connection;
+        open(connection);
+        dao::Recordset reader;
+        reader.Open(Query::table(Books), connection);
+        reader.MoveNext();
+        dao::Field foto = reader.Fields(QStringLiteral("Foto"));
+        QByteArray read = foto.GetChunk(1024);
+
+        if (between == QLatin1String("row")) {
+            dao::Recordset writer;
+            writer.Open(Query::table(Books).where(QStringLiteral("Nummer"), QStringLiteral("2")), connection);
+            writer.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("Herschreven"));
+            writer.Update();
+        } else if (between == QLatin1String("other connection")) {
+            QCoreApplication::processEvents();
+            QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblCD"),
+                                            {{{QStringLiteral("Nummer"), QStringLiteral("1")}}}),
+                     QString());
+        } else {
+            // Read to the end, move away and back, then fill a new row: its
+            // reading starts at its own first byte.
+            while (!foto.GetChunk(1024).isEmpty()) {
+            }
+            reader.MoveFirst();
+            reader.AddNew();
+            const QByteArray other = testsupport::generatedPhoto(9, 1500);
+            reader.Fields(QStringLiteral("Foto")).AppendChunk(other);
+            QCOMPARE(reader.Fields(QStringLiteral("Foto")).GetChunk(1024), other.left(1024));
+            QCOMPARE(reader.Fields(QStringLiteral("Foto")).GetChunk(1024), other.mid(1024));
+            return;
+        }
+        for (QByteArray piece = foto.GetChunk(1024); !piece.isEmpty(); piece = foto.GetChunk(1024))
+            read += piece;
+        QCOMPARE(read, photo);
     });
 }
 

@@ -145,6 +145,8 @@ private slots:
     void zoekRecord();
     void zoekRecordClearsTheFilterAndReadsAgain();
     void zoekRecordPassesOverAClosedRecordset();
+    void zoekRecordAfterASave_data();
+    void zoekRecordAfterASave();
 
     void bestaatReeds_data();
     void bestaatReeds();
@@ -452,6 +454,67 @@ void TestModBrosvelde::zoekRecordPassesOverAClosedRecordset()
     openTable(empty, "tblCD");
     guarded([&] { shell::ZoekRecord(empty, "Nummer", true, "1", 0); });
     QVERIFY(empty.EndOfFile());
+    QVERIFY(m_desktop->messages().isEmpty());
+}
+
+// After a save, as the record window does it: its own record set (every row
+// of the table when adding, the item's row when changing) has written the
+// item in a transaction that raised the counter too; ZoekRecord stands on the
+// stored item, not on a row of another category with the same number, nor on
+// a number that reads the same.
+void TestModBrosvelde::zoekRecordAfterASave_data()
+{
+    QTest::addColumn<QString>("mode");     // "add" or "change"
+    QTest::addColumn<QString>("stored");   // the number saved
+    QTest::addColumn<QString>("sought");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("added, other categories hold its number") << "add" << "301" << "301" << 301 << "Opgeslagen";
+    QTest::newRow("added with leading zeros") << "add" << "007" << "007" << 301 << "Opgeslagen";
+    QTest::newRow("the bare number beside it") << "add" << "007" << "7" << 7 << "Item 7";
+    QTest::newRow("changed") << "change" << "150" << "150" << 1 << "Opgeslagen";
+}
+
+void TestModBrosvelde::zoekRecordAfterASave()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, stored);
+    QFETCH(QString, sought);
+    QFETCH(int, position);
+    QFETCH(QString, title);
+
+    for (const char *table : {"tblCD", "tblBoeken", "tblDVD"})
+        QCOMPARE(testsupport::fillTable(m_folder->catalogueFile(), table, numberedItems(QString(table) == "tblCD" ? 300 : 310)),
+                 QString());
+    Recordset rsItem;
+    guarded([&] {
+        dao::Query query = dao::Query::table(QStringLiteral("tblCD"));
+        if (mode == QLatin1String("change"))
+            query = query.where(QStringLiteral("Nummer"), stored);
+        rsItem.setCursorLocation(dao::CursorLocation::Server);
+        rsItem.Open(query, shell::Verbinding());
+        shell::Verbinding().BeginTrans();
+        if (mode == QLatin1String("add"))
+            rsItem.AddNew();
+        rsItem.Fields(0).setValue(stored);
+        rsItem.Fields(1).setValue(QStringLiteral("Opgeslagen"));
+        rsItem.Update();
+        Recordset counter;
+        counter.Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1),
+                     shell::Verbinding());
+        counter.Fields(QStringLiteral("LaatsteNummerCD")).setValue(301);
+        counter.Update();
+        shell::Verbinding().CommitTrans();
+        rsItem.MoveLast();
+        rsItem.MoveNext();
+    });
+
+    shell::ZoekRecord(rsItem, rsItem.Fields(0).Name(), true, sought, 0);
+
+    QCOMPARE(currentNummer(rsItem), sought);
+    QCOMPARE(rsItem.AbsolutePosition(), position);
+    QCOMPARE(rsItem.Fields(1).Value().toString(), title);
     QVERIFY(m_desktop->messages().isEmpty());
 }
 

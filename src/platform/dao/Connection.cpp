@@ -5,7 +5,10 @@
 
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace dao {
 
@@ -42,6 +45,7 @@ void Connection::Open(const QString &path, const QStringList &requiredTables)
     }
     m_db = std::move(db);
     m_path = path;
+    sqlite3_update_hook(m_db.handle(), &Connection::rowWritten, this);
 }
 
 void Connection::Close()
@@ -55,6 +59,7 @@ void Connection::Close()
     for (Recordset *recordset : m_recordsets)
         recordset->connectionClosing();
     m_recordsets.clear();
+    m_dataVersion.reset();
     m_db.close();
     m_path.clear();
 }
@@ -95,6 +100,50 @@ const sqlite::Database &Connection::database() const
     if (!m_db.isOpen())
         throw DaoError(ErrorNumber::ConnectionClosed, QStringLiteral("De verbinding met de database is niet open."));
     return m_db;
+}
+
+void Connection::rowWritten(void *connection, int, const char *, const char *table, qint64)
+{
+    auto *self = static_cast<Connection *>(connection);
+    ++self->m_countedWrites;
+    for (auto &[name, writes] : self->m_tableWrites) {
+        if (std::strcmp(name.constData(), table) == 0) {
+            ++writes;
+            return;
+        }
+    }
+    self->m_tableWrites.emplace_back(QByteArray(table), 1);
+}
+
+Connection::TableStamp Connection::tableStamp(const QString &table) const
+{
+    const sqlite::Database &db = database();
+    if (!m_dataVersion)
+        m_dataVersion = std::make_unique<sqlite::Statement>(db, QStringLiteral("PRAGMA data_version"));
+    TableStamp stamp;
+    stamp.otherWrites = m_dataVersion->step() ? m_dataVersion->columnInt64(0) : -1;
+    m_dataVersion->reset();
+    stamp.allWrites = sqlite3_total_changes64(db.handle());
+    stamp.countedWrites = m_countedWrites;
+    stamp.tableWrites = 0;
+    const QByteArray name = table.toUtf8();
+    for (const auto &[written, writes] : m_tableWrites) {
+        if (qstricmp(written.constData(), name.constData()) == 0)
+            stamp.tableWrites += writes;
+    }
+    return stamp;
+}
+
+bool Connection::unchangedSince(const TableStamp &stamp, const QString &table) const
+{
+    if (stamp.otherWrites < 0)
+        return false;
+    const TableStamp now = tableStamp(table);
+    // Every row written since must have been counted, and none of them in
+    // this table: a write SQLite does not report row by row (the emptying
+    // of a whole table, say) may have touched any table.
+    return now.otherWrites == stamp.otherWrites && now.tableWrites == stamp.tableWrites
+        && now.allWrites - stamp.allWrites == now.countedWrites - stamp.countedWrites;
 }
 
 void Connection::attach(Recordset *recordset)

@@ -2,9 +2,12 @@
 
 #include "Sqlite.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace dao {
@@ -43,15 +46,33 @@ public:
 
     const sqlite::Database &database() const;
 
+    // What the file held of one table at a moment, to tell later whether the
+    // table may have changed since: writes through this connection are
+    // counted per table, commits of other connections as a whole.
+    struct TableStamp
+    {
+        qint64 tableWrites = -1;    // rows of the table written through this connection
+        qint64 allWrites = -1;      // rows written through this connection, as SQLite counts them
+        qint64 countedWrites = -1;  // of those, the rows counted per table
+        qint64 otherWrites = -1;    // commits of other connections (SQLite's data version)
+    };
+    TableStamp tableStamp(const QString &table) const;
+    // Whether nothing can have changed the table since the stamp was taken.
+    bool unchangedSince(const TableStamp &stamp, const QString &table) const;
+
 private:
     friend class Recordset;
     void attach(Recordset *recordset);
     void detach(Recordset *recordset);
+    static void rowWritten(void *connection, int operation, const char *database, const char *table, qint64 rowid);
 
     sqlite::Database m_db;
     QString m_path;
     bool m_inTransaction = false;
     std::vector<Recordset *> m_recordsets;
+    std::vector<std::pair<QByteArray, qint64>> m_tableWrites;   // by table name as the file spells it
+    qint64 m_countedWrites = 0;
+    mutable std::unique_ptr<sqlite::Statement> m_dataVersion;
 };
 
 } // namespace dao

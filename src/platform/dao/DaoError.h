@@ -43,4 +43,10 @@ private:
     QByteArray m_what;
 };
 
+// The errors that several operations of a record set raise.
+DaoError noCurrentRecord();                      // 3021
+DaoError itemNotFound(const QString &what);      // 3265: a column name or position
+DaoError typeMismatch(const QString &column);    // 13
+DaoError notUpdatable();                         // 3251
+
 } // namespace dao

@@ -48,7 +48,7 @@ Database &Database::operator=(Database &&other) noexcept
 Database Database::openExisting(const QString &path)
 {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         DaoError error = errorFor(db, rc);   // the caller knows the file
         sqlite3_close(db);
@@ -63,7 +63,7 @@ Database Database::create(const QString &path)
 {
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         DaoError error = errorFor(db, rc, path);
         sqlite3_close(db);
@@ -98,13 +98,6 @@ qint64 Database::lastInsertRowid() const
 int Database::changes() const
 {
     return sqlite3_changes(m_db);
-}
-
-QPair<qint64, qint64> Database::changeStamp() const
-{
-    Statement version(*this, QStringLiteral("PRAGMA data_version"));
-    const qint64 others = version.step() ? version.columnInt64(0) : -1;
-    return {sqlite3_total_changes64(m_db), others};
 }
 
 Statement::Statement(const Database &db, const QString &sql)
@@ -273,6 +266,7 @@ QVariant Statement::columnValue(int column) const
 
 Blob::Blob(const Database &db, const QString &table, const QString &column, qint64 rowid)
     : m_db(db.handle())
+    , m_rowid(rowid)
 {
     const int rc = sqlite3_blob_open(m_db, "main", table.toUtf8().constData(),
                                      column.toUtf8().constData(), rowid, 0, &m_blob);
@@ -293,13 +287,31 @@ int Blob::size() const
     return sqlite3_blob_bytes(m_blob);
 }
 
-QByteArray Blob::read(int offset, int count) const
+void Blob::reopen(qint64 rowid)
 {
-    QByteArray bytes(count, Qt::Uninitialized);
-    const int rc = sqlite3_blob_read(m_blob, bytes.data(), count, offset);
+    const int rc = sqlite3_blob_reopen(m_blob, rowid);
     if (rc != SQLITE_OK)
         throw errorFor(m_db, rc);
+    m_rowid = rowid;
+}
+
+QByteArray Blob::read(int offset, int count) const
+{
+    QByteArray bytes;
+    if (!tryRead(offset, count, &bytes))
+        throw errorFor(m_db, SQLITE_ABORT);
     return bytes;
+}
+
+bool Blob::tryRead(int offset, int count, QByteArray *bytes) const
+{
+    *bytes = QByteArray(count, Qt::Uninitialized);
+    const int rc = sqlite3_blob_read(m_blob, bytes->data(), count, offset);
+    if (rc == SQLITE_ABORT)
+        return false;
+    if (rc != SQLITE_OK)
+        throw errorFor(m_db, rc);
+    return true;
 }
 
 QString quoteIdentifier(const QString &name)

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QPair>
 #include <QVariant>
 
 struct sqlite3;
@@ -31,7 +30,9 @@ public:
     Database(Database &&other) noexcept;
     Database &operator=(Database &&other) noexcept;
 
-    // Opens an existing file for reading and writing; never creates one.
+    // Opens an existing file for reading and writing; never creates one. A
+    // handle is used from one thread only, so SQLite takes no lock of its own
+    // around each call.
     static Database openExisting(const QString &path);
     // Creates a new file (it must not exist yet).
     static Database create(const QString &path);
@@ -44,10 +45,6 @@ public:
     void exec(const QString &sql);
     qint64 lastInsertRowid() const;
     int changes() const;
-    // Changes to the file so far: rows this connection wrote (also those
-    // rolled back) and commits of other connections. Equal stamps mean the
-    // file holds what it held.
-    QPair<qint64, qint64> changeStamp() const;
 
 private:
     explicit Database(sqlite3 *db) : m_db(db) {}
@@ -94,7 +91,9 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-// Incremental reading of one blob value, by table, column and rowid.
+// Incremental reading of one blob value, by table, column and rowid. While
+// the handle is open, reading on from where the last read stopped costs only
+// the bytes read; a new handle starts again from the value's first page.
 class Blob
 {
 public:
@@ -103,12 +102,20 @@ public:
     Blob(const Blob &) = delete;
     Blob &operator=(const Blob &) = delete;
 
+    // The same column of another row (or of the same row again).
+    void reopen(qint64 rowid);
+    qint64 rowid() const { return m_rowid; }
+
     int size() const;
     QByteArray read(int offset, int count) const;
+    // As read; false when the handle has expired because its row was
+    // written since it was opened (reopen it to read what the row holds now).
+    bool tryRead(int offset, int count, QByteArray *bytes) const;
 
 private:
     sqlite3 *m_db = nullptr;
     sqlite3_blob *m_blob = nullptr;
+    qint64 m_rowid = 0;
 };
 
 // A name from the program (table or column) written as an SQL identifier.
