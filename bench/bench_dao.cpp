@@ -35,7 +35,8 @@
 #include "platform/dao/Currency.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
-#include "shell/ProgramFolder.h"
+#include "platform/ui/ProgramFolder.h"
+#include "shell/ProgramFolderLayout.h"
 #include "shell/modBrosvelde.h"
 
 #include <benchmark/benchmark.h>
