@@ -9,6 +9,7 @@
 //
 //   - opening a client-side record set, and its memory once open; the same
 //     with the file cold, and other ways of reading it, warm and cold (below);
+//   - opening it in slices: the count and the first 500 rows, warm and cold;
 //   - opening and re-reading a server-side record set;
 //   - a "contains" filter on Titel, a sort on Titel, a find on Titel;
 //   - Requery of the client-side record set;
@@ -185,6 +186,33 @@ void openClientWith(benchmark::State &state, ReadAid aid, bool cold)
         state.counters["cached_mb"] = cached;
 }
 
+// Opening in slices: the count and the first slice of 500 rows, as a list
+// that shows before it has read on; warm and cold.
+void openFirstSlice(benchmark::State &state, bool cold)
+{
+    const int expected = rowsInTable();
+    std::unique_ptr<dao::Connection> own;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (cold) {
+            own.reset();
+            evictCatalogue();
+            own = openWith(ReadAid::AsTheProgram);
+        }
+        dao::Recordset recordset;
+        recordset.setCursorLocation(dao::CursorLocation::Client);
+        recordset.setSliceSize(500);
+        state.ResumeTiming();
+        recordset.Open(dao::Query::table(Table), own ? *own : *g->connection);
+        state.PauseTiming();
+        expect(recordset.expectedCount() == expected && recordset.RecordCount() == std::min(500, expected),
+               "the first slice does not hold the first rows and the count");
+        recordset.FinishReading();
+        expect(recordset.RecordCount() == expected, "the read in slices did not end with every row");
+        state.ResumeTiming();
+    }
+}
+
 void registerReadAids(const Options &options, bool cold)
 {
     struct Variant {
@@ -198,6 +226,10 @@ void registerReadAids(const Options &options, bool cold)
         {"BM_OpenClientMappedForGood", "BM_OpenClientColdMappedForGood", ReadAid::MappedForGood},
         {"BM_OpenClientReadAhead", "BM_OpenClientColdReadAhead", ReadAid::ReadAhead},
     };
+    if (cold)
+        add(options, "BM_OpenFirstSliceCold", [](benchmark::State &state) { openFirstSlice(state, true); }, 3);
+    else
+        add(options, "BM_OpenFirstSlice", [](benchmark::State &state) { openFirstSlice(state, false); }, 20);
     for (const Variant &variant : variants) {
         const ReadAid aid = variant.aid;
         if (cold)

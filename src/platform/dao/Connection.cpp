@@ -60,6 +60,8 @@ void Connection::Close()
         recordset->connectionClosing();
     m_recordsets.clear();
     m_dataVersion.reset();
+    m_tableWrites.clear();
+    m_countedWrites = 0;
     m_db.close();
     m_path.clear();
 }

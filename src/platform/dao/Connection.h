@@ -46,6 +46,10 @@ public:
 
     const sqlite::Database &database() const;
 
+private:
+    friend class Recordset;
+    friend class TableRows;
+
     // What the file held of one table at a moment, to tell later whether the
     // table may have changed since: writes through this connection are
     // counted per table, commits of other connections as a whole.
@@ -60,8 +64,6 @@ public:
     // Whether nothing can have changed the table since the stamp was taken.
     bool unchangedSince(const TableStamp &stamp, const QString &table) const;
 
-private:
-    friend class Recordset;
     void attach(Recordset *recordset);
     void detach(Recordset *recordset);
     static void rowWritten(void *connection, int operation, const char *database, const char *table, qint64 rowid);

@@ -141,6 +141,46 @@ void Recordset::Private::write()
     }
 }
 
+void Recordset::Private::startReading()
+{
+    // In slices only what no order or filter needs whole.
+    if (location == CursorLocation::Client && sliceSize > 0 && !filter && sortColumn < 0)
+        table.beginReading(sliceSize);
+    else
+        table.readAll();
+}
+
+void Recordset::Private::readOn(int rows)
+{
+    if (!table.isReading())
+        return;
+    if (!table.heldRowsCurrent()) {
+        // The table changed since the read began: the rows read and those to
+        // come would be no one set. Read over, as a Requery would.
+        edit.drop();
+        if (rows == TableRows::AllRows)
+            table.readAll();
+        else
+            startReading();
+        showRows(filteredRows(), 0);
+        return;
+    }
+    const int before = table.rowCount();
+    const int read = table.readMore(rows);
+    if (!table.heldRowsCurrent()) {
+        // Written while the slice was read: the next slice reads over.
+        table.keepReading();
+        return;
+    }
+    if (read == 0)
+        return;
+    const int first = count();
+    emit q->rowsAboutToBeRead(first, first + read - 1);
+    for (int r = before; r < before + read; ++r)
+        view.push_back(r);
+    emit q->rowsRead(first, first + read - 1);
+}
+
 void Recordset::Private::reread()
 {
     edit.drop();
@@ -205,7 +245,7 @@ void Recordset::Open(const Query &query, Connection &connection, CursorType /*cu
     d->table.clear();
     try {
         d->table.readColumns();
-        d->table.readAll();
+        d->startReading();
     } catch (...) {
         d->table.clear();
         d->table.clearColumns();
@@ -251,6 +291,8 @@ int Recordset::AbsolutePosition() const
 void Recordset::setAbsolutePosition(int position)
 {
     d->requireOpen();
+    if (position > d->count())
+        d->finishReading();
     if (position < 1 || position > d->count())
         throw DaoError(ErrorNumber::InvalidArgument,
                        QStringLiteral("Argumenten zijn van het verkeerde type, liggen buiten het toegestane bereik "
@@ -277,6 +319,8 @@ void Recordset::MovePrevious()
 void Recordset::MoveNext()
 {
     d->requireOpen();
+    if (d->position == d->count() - 1)
+        d->finishReading();
     if (d->atEOF())
         throw noCurrentRecord();
     d->moveTo(d->position + 1);
@@ -285,6 +329,7 @@ void Recordset::MoveNext()
 void Recordset::MoveLast()
 {
     d->requireOpen();
+    d->finishReading();
     if (d->view.empty())
         throw noCurrentRecord();
     d->moveTo(d->count() - 1);
@@ -293,6 +338,7 @@ void Recordset::MoveLast()
 void Recordset::setFilter(const Criterion &criterion)
 {
     d->requireOpen();
+    d->finishReading();
     RowTest test = compileCriterion(d->table, criterion, ErrorNumber::InvalidArgument,
                                     ErrorNumber::FilterCriterionRejected);
     d->filter = criterion;
@@ -316,6 +362,7 @@ std::optional<Criterion> Recordset::filter() const
 void Recordset::setSort(const QString &key)
 {
     d->requireOpen();
+    d->finishReading();
     std::optional<SortKey> parsed;
     int column = -1;
     if (!key.trimmed().isEmpty()) {
@@ -355,6 +402,7 @@ QString Recordset::Sort() const
 void Recordset::Find(const Criterion &criterion)
 {
     d->requireOpen();
+    d->finishReading();
     const RowTest test = compileCriterion(d->table, criterion, ErrorNumber::ItemNotFound,
                                           ErrorNumber::FindCriterionRejected);
     const int column = d->table.columnIndex(criterion.column);
@@ -382,15 +430,49 @@ void Recordset::Requery()
 {
     d->requireOpen();
     d->edit.drop();
-    // Rows the file still holds as they were read need not be read again.
+    // Rows the file still holds as they were read need not be read again
+    // (a read in slices then goes on where it was).
     if (d->table.mayBeStale())
-        d->table.readAll();
+        d->startReading();
     d->showRows(d->filteredRows(), 0);
+}
+
+void Recordset::setSliceSize(int rows)
+{
+    d->sliceSize = std::max(rows, 0);
+}
+
+int Recordset::sliceSize() const
+{
+    return d->sliceSize;
+}
+
+bool Recordset::isReading() const
+{
+    return d->open && d->table.isReading();
+}
+
+int Recordset::expectedCount() const
+{
+    return isReading() ? int(d->table.expectedRows()) : d->count();
+}
+
+void Recordset::ReadMore()
+{
+    d->requireOpen();
+    d->readOn(std::max(d->sliceSize, 1));
+}
+
+void Recordset::FinishReading()
+{
+    d->requireOpen();
+    d->finishReading();
 }
 
 void Recordset::AddNew()
 {
     d->requireUpdatable();
+    d->finishReading();
     d->edit.begin(RowEdit::Mode::Adding, -1, d->table.columnCount());
 }
 

@@ -114,6 +114,31 @@ public:
     // in force stay in force.
     void Requery();
 
+    // Reading a large table in slices, so that its first rows show at once
+    // (client side). With a slice size set, Open and a Requery with neither
+    // filter nor order in force count the rows (expectedCount), read the
+    // first slice and stand on its first row; ReadMore reads the next slice,
+    // in table order, until isReading is false. Meanwhile the record set
+    // holds the rows read: RecordCount, positions and values are theirs.
+    // Every operation that needs every row finishes the read first
+    // (FinishReading): filter, sort, find, MoveLast, a position or a move
+    // past the rows read, AddNew (a new row comes after every row); so does
+    // the caller of any other (printing all rows, say). Changing or deleting
+    // the current row needs only that row.
+    //
+    // The rows read stay one set with those to come: no slice holds the
+    // file between two slices (a save from another window never waits for
+    // the read), and should the table change meanwhile (another program
+    // writes it; no window of this one writes a table whose rows are still
+    // being read), the next slice starts the read over from the count, as
+    // a Requery would, so that no row is seen half.
+    void setSliceSize(int rows);   // 0, the default: every row at once
+    int sliceSize() const;
+    bool isReading() const;
+    int expectedCount() const;     // the rows of the query; without a filter RecordCount once all are read
+    void ReadMore();
+    void FinishReading();
+
     // A new row to fill with setValue and AppendChunk; Update writes it and
     // makes it the current row, at the end of the rows seen whatever the
     // filter and order (Requery puts it in its place). A pending addition or change that was not
@@ -154,6 +179,10 @@ signals:
     void rowsReset();
     // One row seen was rewritten in place.
     void rowChanged(int row);
+    // A slice read: the rows at these places (0-based, last included) are
+    // about to be added at the end of the rows seen, and have been added.
+    void rowsAboutToBeRead(int first, int last);
+    void rowsRead(int first, int last);
 
 private:
     friend class Field;

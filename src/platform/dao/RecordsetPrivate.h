@@ -36,6 +36,8 @@ public:
     std::optional<SortKey> sort;
     int sortColumn = -1;
 
+    int sliceSize = 0;
+
     RowEdit edit;
     ChunkReader chunks;
     bool chunkReleasePending = false;
@@ -69,6 +71,17 @@ public:
     // go; once the program is back in its event loop it is closed, so that
     // no read of the file stays open between events.
     void releaseChunkHandleLater();
+
+    // --- reading in slices ----------------------------------------------
+
+    // Reads the rows again: every one, or the first slice when the record
+    // set reads in slices and nothing orders or filters them.
+    void startReading();
+    // Reads up to that many rows more (TableRows::AllRows: the rest) and
+    // adds them to the rows seen; when the table changed since the read
+    // began, reads over from the start instead.
+    void readOn(int rows);
+    void finishReading() { if (table.isReading()) readOn(TableRows::AllRows); }
 
     // --- writing --------------------------------------------------------
 

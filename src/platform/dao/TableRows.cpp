@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace dao {
 
@@ -96,6 +97,9 @@ void TableRows::clear()
     m_rows.clear();
     m_cells.clear();
     m_rowStatement.reset();
+    m_sliceStatement.reset();
+    m_reading = false;
+    m_expected = 0;
     m_cachedColumn = -1;
     m_columnCells.clear();
 }
@@ -134,32 +138,71 @@ qint64 TableRows::storeCells(sqlite::Statement &statement, int first)
 
 void TableRows::readAll()
 {
+    if (m_location == CursorLocation::Client) {
+        beginReading(AllRows);
+        return;
+    }
     clear();
     noteRead();
     db();   // raises 3709 on a closed connection
     m_readStamp = m_connection->tableStamp(m_query.tableName());
-    if (m_location == CursorLocation::Client) {
-        // Room for the rows to come, so that reading them does not move the
-        // cells again and again.
-        const qint64 expected = countRows();
-        m_rows.reserve(size_t(expected));
-        m_cells.reserve(expected * qint64(m_columns.size()));
-        sqlite::Statement statement(db(), QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid")
-                                              .arg(selectList(), quotedTable(), whereClause()));
-        bindKey(statement);
+    sqlite::Statement statement(db(), QStringLiteral("SELECT rowid FROM %1%2 ORDER BY rowid")
+                                          .arg(quotedTable(), whereClause()));
+    bindKey(statement);
+    while (statement.step())
+        m_rows.push_back({statement.columnInt64(0), -1, false});
+}
+
+void TableRows::beginReading(int rows)
+{
+    clear();
+    noteRead();
+    db();   // raises 3709 on a closed connection
+    m_readStamp = m_connection->tableStamp(m_query.tableName());
+    // Room for every row to come, so that reading them does not move the
+    // cells again and again.
+    m_expected = countRows();
+    m_rows.reserve(size_t(m_expected));
+    m_cells.reserve(m_expected * qint64(m_columns.size()));
+    m_reading = true;
+    readMore(rows);
+}
+
+int TableRows::readMore(int rows)
+{
+    if (!m_reading)
+        return 0;
+    // Each slice a read of its own, from the row after the last one read:
+    // nothing of the file stays locked between two slices.
+    if (!m_sliceStatement) {
+        const QString where = whereClause();
+        m_sliceStatement = std::make_unique<sqlite::Statement>(
+            db(), QStringLiteral("SELECT rowid, %1 FROM %2%3 rowid > ?2 ORDER BY rowid LIMIT ?3")
+                      .arg(selectList(), quotedTable(),
+                           where.isEmpty() ? QStringLiteral(" WHERE") : where + QStringLiteral(" AND")));
+    }
+    noteRead();
+    sqlite::Statement &statement = *m_sliceStatement;
+    statement.reset();
+    bindKey(statement);
+    statement.bindInt64(2, m_rows.empty() ? std::numeric_limits<qint64>::min() : m_rows.back().rowid);
+    statement.bindInt64(3, rows == AllRows ? -1 : rows);
+    int read = 0;
+    try {
         while (statement.step()) {
             const qint64 rowid = statement.columnInt64(0);
             m_rows.push_back({rowid, storeCells(statement, 1), false});
+            ++read;
         }
-    } else {
-        sqlite::Statement statement(db(), QStringLiteral("SELECT rowid FROM %1%2 ORDER BY rowid")
-                                              .arg(quotedTable(), whereClause()));
-        bindKey(statement);
-        while (statement.step())
-            m_rows.push_back({statement.columnInt64(0), -1, false});
+    } catch (...) {
+        statement.reset();
+        throw;
     }
+    statement.reset();
+    if (rows == AllRows || read < rows || qint64(m_rows.size()) >= m_expected)
+        m_reading = false;
+    return read;
 }
-
 int TableRows::appendRow(qint64 rowid)
 {
     m_rows.push_back({rowid, -1, false});

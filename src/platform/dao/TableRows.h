@@ -35,7 +35,13 @@ public:
 
     // What to read: the query on the connection, whole or lazily.
     void setSource(Connection *connection, const Query &query, CursorLocation location);
-    void detach() { m_connection = nullptr; m_rowStatement.reset(); }
+    void detach()
+    {
+        m_connection = nullptr;
+        m_rowStatement.reset();
+        m_sliceStatement.reset();
+        m_reading = false;
+    }
     Connection *connection() const { return m_connection; }
     const Query &query() const { return m_query; }
 
@@ -59,6 +65,19 @@ public:
     void clear();
     // Reads the rows again: every value (client side) or every rowid.
     void readAll();
+
+    // Client side, a large table in slices: counts the rows, then reads the
+    // first of them in table order; readMore reads on from the last one read.
+    // The rows held stay one set with those read later as long as the table
+    // does not change meanwhile (heldRowsCurrent).
+    static constexpr int AllRows = -1;
+    void beginReading(int rows);
+    // Reads up to that many rows more (AllRows: the rest); returns how many.
+    int readMore(int rows);
+    bool isReading() const { return m_reading; }
+    void keepReading() { m_reading = true; }
+    // The rows the query held when the reading began.
+    qint64 expectedRows() const { return m_expected; }
     // Whether the file may hold other rows than those read: it changed since
     // they were read, or they were read inside a transaction.
     bool mayBeStale() const;
@@ -118,6 +137,9 @@ private:
     std::vector<Row> m_rows;
     CellStore m_cells;
     std::unique_ptr<sqlite::Statement> m_rowStatement;
+    std::unique_ptr<sqlite::Statement> m_sliceStatement;
+    bool m_reading = false;
+    qint64 m_expected = 0;
 
     mutable std::vector<signed char> m_indexed;   // per column: 1 an index starts with it, 0 none, -1 not asked yet
 
