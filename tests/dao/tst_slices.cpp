@@ -5,7 +5,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sqlite.h"
-#include "shell/ProgramFolder.h"
+#include "shell/ProgramFolderLayout.h"
 #include "support/DaoCheck.h"
 #include "support/TestFolder.h"
 
