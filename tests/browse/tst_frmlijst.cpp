@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
