@@ -1,9 +1,9 @@
 #pragma once
 
-// What the tests of the list window's operations share: a fresh program
-// folder with its catalogue open, the scripted desktop, items written and
-// read straight through SQL, the list window of a category opened as the
-// main window opens it, and a dialog of the list window driven while it
+// What the tests of the list windows share: a fresh program folder with its
+// catalogue open, the scripted desktop, items written and read straight
+// through SQL, the list window of a category opened as the main window opens
+// it, its controls found, and a dialog of the list window driven while it
 // is open.
 
 #include "browse/ListDialog.h"
@@ -12,44 +12,40 @@
 #include "platform/dao/Recordset.h"
 #include "shell/Categorie.h"
 #include "shell/modBrosvelde.h"
+#include "support/Catalogue.h"
+#include "support/Categories.h"
 #include "support/ScriptedDesktop.h"
-#include "support/TestFolder.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
-
-Q_DECLARE_METATYPE(shell::Categorie)
 
 namespace listtest {
 
 using browse::frmLijst;
 using shell::Categorie;
+using testsupport::addCategoryRows;
 using testsupport::Row;
-
-inline QString table(Categorie categorie)
-{
-    return QString(shell::categorieInfo(categorie).table);
-}
+using testsupport::table;
 
 class Fixture
 {
 public:
-    void init()
+    // The list windows open items through the opener given; without one,
+    // no operation of the test opens an item.
+    void init(browse::ItemOpener opener = {})
     {
-        m_folder = std::make_unique<testsupport::TestFolder>();
-        QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+        m_catalogue = std::make_unique<testsupport::Catalogue>(shell::Verbinding());
         m_desktop = std::make_unique<testsupport::ScriptedDesktop>();
-        // No operation here opens an item.
-        m_listWindows = std::make_unique<browse::ListWindows>(browse::ItemOpener());
-        shell::Verbinding().Open(catalogue());
+        m_listWindows = std::make_unique<browse::ListWindows>(std::move(opener));
+        QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->error()));
     }
 
     void cleanup()
@@ -60,25 +56,24 @@ public:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_listWindows.reset();
-        shell::Verbinding().Close();
+        m_catalogue.reset();
         m_desktop.reset();
-        m_folder.reset();
     }
 
     testsupport::ScriptedDesktop &desktop() { return *m_desktop; }
-    QString catalogue() const { return m_folder->catalogueFile(); }
+    browse::ListWindows &listWindows() { return *m_listWindows; }
+    QString catalogue() const { return m_catalogue->catalogueFile(); }
 
     void fill(Categorie categorie, const QList<Row> &rows)
     {
-        const QString error = testsupport::fillTable(catalogue(), table(categorie), rows);
+        const QString error = m_catalogue->fill(table(categorie), rows);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     // Runs SQL straight on the file, outside the program.
     void sql(const QString &statement)
     {
-        QString error;
-        testsupport::selectRows(catalogue(), statement, {}, &error);
+        const QString error = m_catalogue->run(statement);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
@@ -101,10 +96,10 @@ public:
         return window;
     }
 
-    static QAbstractButton *button(QWidget *window, const QString &name, int index = -1)
+    static QToolButton *button(QWidget *window, const QString &name, int index = -1)
     {
         const QString objectName = index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
-        auto *found = window->findChild<QAbstractButton *>(objectName);
+        auto *found = window->findChild<QToolButton *>(objectName);
         if (!found)
             qFatal("no button %s", qPrintable(objectName));
         return found;
@@ -170,7 +165,7 @@ public:
     }
 
 private:
-    std::unique_ptr<testsupport::TestFolder> m_folder;
+    std::unique_ptr<testsupport::Catalogue> m_catalogue;
     std::unique_ptr<testsupport::ScriptedDesktop> m_desktop;
     std::unique_ptr<browse::ListWindows> m_listWindows;
 };

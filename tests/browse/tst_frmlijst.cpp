@@ -1,22 +1,16 @@
-#include "browse/ListWindows.h"
+#include "ListWindowFixture.h"
+
 #include "browse/RecordsetModel.h"
-#include "browse/frmLijst.h"
 #include "picture/Photo.h"
 #include "platform/dao/Criterion.h"
 #include "platform/dao/Currency.h"
-#include "platform/dao/Recordset.h"
 #include "platform/ui/Twips.h"
-#include "shell/Categorie.h"
 #include "shell/frmBrosvelde.h"
-#include "shell/modBrosvelde.h"
-#include "support/ScriptedDesktop.h"
 #include "support/Looks.h"
-#include "support/TestFolder.h"
+#include "support/Pictures.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -29,20 +23,9 @@
 
 #include <memory>
 
-using browse::frmLijst;
-using shell::Categorie;
-using testsupport::Row;
-using testsupport::ScriptedDesktop;
-using testsupport::TestFolder;
-
-Q_DECLARE_METATYPE(shell::Categorie)
+using namespace listtest;
 
 namespace {
-
-QString table(Categorie categorie)
-{
-    return QString(shell::categorieInfo(categorie).table);
-}
 
 int lastColumn(Categorie categorie)
 {
@@ -55,19 +38,7 @@ QByteArray bmpPhoto()
     QImage image(40, 60, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QPainter(&image).fillRect(10, 10, 20, 40, Qt::yellow);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-// One row for every category in which the list windows differ.
-void addCategoryRows()
-{
-    QTest::addColumn<Categorie>("categorie");
-    for (const shell::CategorieInfo &info : shell::allCategorieInfo)
-        QTest::newRow(info.name.data()) << info.categorie;
+    return testsupport::imageBytes(image, "BMP");
 }
 
 // Shows a modal window standing for a record window or a message box, and
@@ -129,35 +100,23 @@ private slots:
     void modalWindowOfAnotherWindow_leavesTheListWindowAlone();
 
 private:
-    QString catalogue() const { return m_folder->catalogueFile(); }
-    void fill(Categorie categorie, const QList<Row> &rows);
     void fillGenerated(Categorie categorie, int count, double photoShare = 0.0);
-    frmLijst *open(Categorie categorie);
     QLineEdit *box(frmLijst *window, int column) const;
-    QString text(frmLijst *window, const char *name) const;
     picture::Photo *foto3(frmLijst *window) const { return window->findChild<picture::Photo *>("Foto3"); }
-    QToolButton *button(frmLijst *window, const QString &name, int index = -1) const;
-    QTableView *grid(frmLijst *window) const { return window->findChild<QTableView *>("DataGrid1"); }
     void deletePosted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<ScriptedDesktop> m_desktop;
+    Fixture m_f;   // whose list windows' opener records in m_opened
     int m_tabStripRequests = 0;
     QList<OpenedItem> m_opened;
     std::function<void()> m_whileOpen;   // what the "record window" does while it is open
-    std::unique_ptr<browse::ListWindows> m_listWindows;   // whose opener records in m_opened
 };
 
 void TestFrmLijst::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
-    m_desktop = std::make_unique<ScriptedDesktop>();
     m_tabStripRequests = 0;
     m_opened.clear();
     m_whileOpen = nullptr;
-    m_listWindows = std::make_unique<browse::ListWindows>([this](Categorie categorie, bool toevoegen,
-                                                                 dao::Recordset &rs) {
+    m_f.init([this](Categorie categorie, bool toevoegen, dao::Recordset &rs) {
         QString nummer;
         if (rs.currentIndex() >= 0)
             nummer = rs.Fields(0).Text();
@@ -165,27 +124,12 @@ void TestFrmLijst::init()
         if (m_whileOpen)
             m_whileOpen();
     });
-    connect(m_listWindows.get(), &browse::ListWindows::tabStripRequested, this, [this] { ++m_tabStripRequests; });
-    shell::Verbinding().Open(catalogue());
+    connect(&m_f.listWindows(), &browse::ListWindows::tabStripRequested, this, [this] { ++m_tabStripRequests; });
 }
 
 void TestFrmLijst::cleanup()
 {
-    for (const shell::CategorieInfo &info : shell::allCategorieInfo) {
-        if (frmLijst *window = m_listWindows->listWindow(info.categorie))
-            window->close();
-    }
-    deletePosted();
-    m_listWindows.reset();
-    shell::Verbinding().Close();
-    m_desktop.reset();
-    m_folder.reset();
-}
-
-void TestFrmLijst::fill(Categorie categorie, const QList<Row> &rows)
-{
-    const QString error = testsupport::fillTable(catalogue(), table(categorie), rows);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_f.cleanup();
 }
 
 void TestFrmLijst::fillGenerated(Categorie categorie, int count, double photoShare)
@@ -194,41 +138,12 @@ void TestFrmLijst::fillGenerated(Categorie categorie, int count, double photoSha
     options.count = count;
     options.photoShare = photoShare;
     options.photo = bmpPhoto();
-    fill(categorie, testsupport::generatedItems(table(categorie), options));
-}
-
-frmLijst *TestFrmLijst::open(Categorie categorie)
-{
-    m_listWindows->openListWindow(categorie);
-    frmLijst *window = m_listWindows->listWindow(categorie);
-    if (!window)
-        qFatal("no list window opened");
-    return window;
+    m_f.fill(categorie, testsupport::generatedItems(table(categorie), options));
 }
 
 QLineEdit *TestFrmLijst::box(frmLijst *window, int column) const
 {
     return window->findChild<QLineEdit *>(QStringLiteral("txtRecord(%1)").arg(column));
-}
-
-QString TestFrmLijst::text(frmLijst *window, const char *name) const
-{
-    QWidget *found = window->findChild<QWidget *>(QLatin1String(name));
-    if (auto *label = qobject_cast<QLabel *>(found))
-        return label->text();
-    if (auto *edit = qobject_cast<QLineEdit *>(found))
-        return edit->text();
-    qFatal("no text control %s", name);
-    return {};
-}
-
-QToolButton *TestFrmLijst::button(frmLijst *window, const QString &name, int index) const
-{
-    const QString objectName = index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
-    auto *found = window->findChild<QToolButton *>(objectName);
-    if (!found)
-        qFatal("no button %s", qPrintable(objectName));
-    return found;
 }
 
 // --- opening -------------------------------------------------------------
@@ -241,16 +156,16 @@ void TestFrmLijst::opening_emptyCategory_data()
 void TestFrmLijst::opening_emptyCategory()
 {
     QFETCH(Categorie, categorie);
-    frmLijst *window = open(categorie);
+    frmLijst *window = m_f.open(categorie);
 
-    QVERIFY(m_desktop->messages().isEmpty());
+    QVERIFY(m_f.desktop().messages().isEmpty());
     QCOMPARE(window->objectName(), QString(shell::categorieInfo(categorie).listWindow));
     QVERIFY(window->isVisible());
     QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(window->geometry(), ui::twipsRect(0, 1200, 12000, 7335));
     QCOMPARE(window->tabs()->currentIndex(), 1);
-    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("0"));
-    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("0"));
+    QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("0"));
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("0"));
     for (int column = 0; column <= lastColumn(categorie); ++column) {
         if (column != 13)
             QVERIFY2(box(window, column)->text().isEmpty(), qPrintable(QString::number(column)));
@@ -259,16 +174,16 @@ void TestFrmLijst::opening_emptyCategory()
     // Nothing moves: not the buttons, not the arrow keys in the grid.
     window->tabs()->setCurrentIndex(0);
     for (int index = 0; index < 4; ++index)
-        button(window, "cmdNavigeren", index)->click();
-    QTest::keyClick(grid(window), Qt::Key_Down);
-    QTest::keyClick(grid(window), Qt::Key_Up);
-    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("0"));
-    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("0"));
+        Fixture::button(window, "cmdNavigeren", index)->click();
+    QTest::keyClick(Fixture::grid(window), Qt::Key_Down);
+    QTest::keyClick(Fixture::grid(window), Qt::Key_Up);
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("0"));
+    QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("0"));
     QCOMPARE(window->rsLijst()->currentIndex(), -1);
-    QVERIFY(m_desktop->messages().isEmpty());
+    QVERIFY(m_f.desktop().messages().isEmpty());
 
     // The photo button hides itself and the frame stays empty.
-    QToolButton *photoButton = button(window, "cmdFotoTonen");
+    QToolButton *photoButton = Fixture::button(window, "cmdFotoTonen");
     QVERIFY(!photoButton->isHidden());
     photoButton->click();
     QVERIFY(photoButton->isHidden());
@@ -293,8 +208,8 @@ void TestFrmLijst::opening_fillsEveryBoxOfTheCategory()
         row.insert("Bijlage", "Boekje");
         row.insert("Case", "Jewel");
     }
-    fill(categorie, {row, {{"Nummer", "42"}}});
-    frmLijst *window = open(categorie);
+    m_f.fill(categorie, {row, {{"Nummer", "42"}}});
+    frmLijst *window = m_f.open(categorie);
 
     const QStringList expected = {"41", "De avonden", "Gerard Reve", "Roman", "2", "4", "Nederlands", "1947",
                                   "12,5", "978-90-234", "Volwassenen", "Uitgeleend", "16/12/2026", QString(),
@@ -312,29 +227,29 @@ void TestFrmLijst::opening_fillsEveryBoxOfTheCategory()
     // Video keeps its inlets out of sight, and fills the box all the same.
     if (extraColumns)
         QCOMPARE(box(window, 17)->isVisibleTo(window), categorie != Categorie::Video);
-    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
-    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("2"));
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("2"));
     QVERIFY(foto3(window)->Picture().isNull());   // browsing shows no picture
-    QVERIFY(m_desktop->messages().isEmpty());
+    QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
 void TestFrmLijst::opening_itemWithNullColumns()
 {
-    fill(Categorie::Spellen, {{{"Nummer", "5"}}});
-    frmLijst *window = open(Categorie::Spellen);
+    m_f.fill(Categorie::Spellen, {{{"Nummer", "5"}}});
+    frmLijst *window = m_f.open(Categorie::Spellen);
 
     QCOMPARE(box(window, 0)->text(), QStringLiteral("5"));
     for (int column = 1; column <= 18; ++column) {
         if (column != 13)
             QVERIFY2(box(window, column)->text().isEmpty(), qPrintable(QString::number(column)));
     }
-    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
-    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("1"));
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("1"));
 
-    button(window, "cmdFotoTonen")->click();
-    QVERIFY(button(window, "cmdFotoTonen")->isHidden());
+    Fixture::button(window, "cmdFotoTonen")->click();
+    QVERIFY(Fixture::button(window, "cmdFotoTonen")->isHidden());
     QVERIFY(foto3(window)->Picture().isNull());
-    QVERIFY(m_desktop->messages().isEmpty());
+    QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
 void TestFrmLijst::panel_showsLongValuesFromTheirStart()
@@ -343,10 +258,10 @@ void TestFrmLijst::panel_showsLongValuesFromTheirStart()
     const QString genre = QStringLiteral("4 - Sciencefiction / Fantasy, Jongvolwassenen, Avontuur en Humor, "
                                          "Thrillers, Detectives en nog veel meer genres die niet passen");
     const QString shelf = QStringLiteral("12345 / kast links");
-    fill(Categorie::Boeken, {{{"Nummer", "1"}, {"Genre", genre}, {"Taal", genre}, {"Jaar", shelf}, {"Rek", shelf}},
+    m_f.fill(Categorie::Boeken, {{{"Nummer", "1"}, {"Genre", genre}, {"Taal", genre}, {"Jaar", shelf}, {"Rek", shelf}},
                              {{"Nummer", "2"}, {"Genre", genre + shelf}, {"Taal", shelf + genre}, {"Jaar", genre},
                               {"Rek", genre}}});
-    frmLijst *window = open(Categorie::Boeken);
+    frmLijst *window = m_f.open(Categorie::Boeken);
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     for (const char *row : {"first row", "after a move"}) {
@@ -357,7 +272,7 @@ void TestFrmLijst::panel_showsLongValuesFromTheirStart()
                      qPrintable(which));
             QVERIFY2(testsupport::firstShownPosition(shown) == 0, qPrintable(which));
         }
-        button(window, "cmdNavigeren", 2)->click();
+        Fixture::button(window, "cmdNavigeren", 2)->click();
     }
 }
 
@@ -365,62 +280,57 @@ void TestFrmLijst::opening_unreadableTableReportsEachFailedStep()
 {
     // The table is there but cannot be read: in its place a view of a table
     // that is gone.
-    QString error;
     for (const char *sql : {"DROP TABLE tblDVD", "CREATE TABLE weg (x)", "CREATE VIEW tblDVD AS SELECT * FROM weg",
-                            "DROP TABLE weg"}) {
-        testsupport::selectRows(catalogue(), QLatin1String(sql), {}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-    }
+                            "DROP TABLE weg"})
+        m_f.sql(QLatin1String(sql));
 
-    frmLijst *window = open(Categorie::DVD);
+    frmLijst *window = m_f.open(Categorie::DVD);
 
     // The record set does not open, and the refresh of the opening fails on it.
-    QCOMPARE(m_desktop->messages().size(), 2);
-    for (const ui::Message &message : m_desktop->messages()) {
+    QCOMPARE(m_f.desktop().messages().size(), 2);
+    for (const ui::Message &message : m_f.desktop().messages()) {
         QCOMPARE(message.title, QStringLiteral("Er is een fout opgetreden."));
         QVERIFY(message.text.startsWith(QStringLiteral("Fout nummer : ")));
     }
     QVERIFY(window->isVisible());
-    QCOMPARE(grid(window)->model()->rowCount(), 0);
-    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("0"));
-    QCOMPARE(text(window, "lblMaxRecords"), QString());
+    QCOMPARE(Fixture::grid(window)->model()->rowCount(), 0);
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("0"));
+    QCOMPARE(Fixture::text(window, "lblMaxRecords"), QString());
     QVERIFY(box(window, 0)->text().isEmpty());
 
     // The moves and the photo view pass over the closed record set.
-    button(window, "cmdNavigeren", 2)->click();
-    button(window, "cmdFotoTonen")->click();
+    Fixture::button(window, "cmdNavigeren", 2)->click();
+    Fixture::button(window, "cmdFotoTonen")->click();
     QVERIFY(foto3(window)->Picture().isNull());
-    QCOMPARE(m_desktop->messages().size(), 2);
+    QCOMPARE(m_f.desktop().messages().size(), 2);
 }
 
 void TestFrmLijst::opening_missingTableReportsAndStaysClosed()
 {
-    QString error;
-    testsupport::selectRows(catalogue(), QStringLiteral("DROP TABLE tblStrips"), {}, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_f.sql(QStringLiteral("DROP TABLE tblStrips"));
     fillGenerated(Categorie::Boeken, 2);
 
-    m_listWindows->openListWindow(Categorie::Strips);
+    m_f.listWindows().openListWindow(Categorie::Strips);
 
-    QCOMPARE(m_desktop->messages().size(), 1);
-    const ui::Message &report = m_desktop->messages().constFirst();
+    QCOMPARE(m_f.desktop().messages().size(), 1);
+    const ui::Message &report = m_f.desktop().messages().constFirst();
     QCOMPARE(report.title, QStringLiteral("Er is een fout opgetreden."));
     QCOMPARE(report.icon, ui::Icon::Warning);
     QVERIFY2(report.text.startsWith(QStringLiteral("Fout nummer : -2147217865\n")), qPrintable(report.text));
     QVERIFY2(report.text.contains(QStringLiteral("tblStrips")), qPrintable(report.text));
-    QVERIFY(!m_listWindows->listWindow(Categorie::Strips));
+    QVERIFY(!m_f.listWindows().listWindow(Categorie::Strips));
     deletePosted();
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(window->objectName() != QStringLiteral("frmStrips"), "a list window of Strips is left");
     QCOMPARE(m_tabStripRequests, 1);   // as if it had been closed
 
     // The other categories open as ever, and asking again reports again.
-    frmLijst *boeken = open(Categorie::Boeken);
+    frmLijst *boeken = m_f.open(Categorie::Boeken);
     QVERIFY(boeken->isVisible());
-    QCOMPARE(text(boeken, "lblMaxRecords"), QStringLiteral("2"));
-    m_listWindows->openListWindow(Categorie::Strips);
-    QCOMPARE(m_desktop->messages().size(), 2);
-    QVERIFY(!m_listWindows->listWindow(Categorie::Strips));
+    QCOMPARE(Fixture::text(boeken, "lblMaxRecords"), QStringLiteral("2"));
+    m_f.listWindows().openListWindow(Categorie::Strips);
+    QCOMPARE(m_f.desktop().messages().size(), 2);
+    QVERIFY(!m_f.listWindows().listWindow(Categorie::Strips));
 }
 
 // --- moves ---------------------------------------------------------------
@@ -428,28 +338,28 @@ void TestFrmLijst::opening_missingTableReportsAndStaysClosed()
 void TestFrmLijst::navigation_movesThePanel()
 {
     fillGenerated(Categorie::Boeken, 5);
-    frmLijst *window = open(Categorie::Boeken);
+    frmLijst *window = m_f.open(Categorie::Boeken);
 
     struct Step { int index; const char *position; };
     // Last, next past the end, previous, first, previous before the start.
     const Step steps[] = {{3, "5"}, {2, "5"}, {1, "4"}, {0, "1"}, {1, "1"}, {2, "2"}};
     for (const Step &step : steps) {
-        button(window, "cmdNavigeren", step.index)->click();
-        QCOMPARE(text(window, "txtHuidigeRecord"), QLatin1String(step.position));
+        Fixture::button(window, "cmdNavigeren", step.index)->click();
+        QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QLatin1String(step.position));
         QCOMPARE(box(window, 0)->text(), QLatin1String(step.position));   // numbers 1 to 5 in table order
-        QCOMPARE(grid(window)->currentIndex().row() + 1, QString(step.position).toInt());
+        QCOMPARE(Fixture::grid(window)->currentIndex().row() + 1, QString(step.position).toInt());
     }
-    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("5"));
-    QVERIFY(m_desktop->messages().isEmpty());
+    QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("5"));
+    QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
 void TestFrmLijst::grid_movesOfTheUserAndOfTheRecordsetAreOne()
 {
     fillGenerated(Categorie::CD, 8);
-    frmLijst *window = open(Categorie::CD);
+    frmLijst *window = m_f.open(Categorie::CD);
     window->tabs()->setCurrentIndex(0);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTableView *view = grid(window);
+    QTableView *view = Fixture::grid(window);
     view->setFocus();
 
     // Arrow keys: the record set and the panel end on the row the key moved to.
@@ -459,14 +369,14 @@ void TestFrmLijst::grid_movesOfTheUserAndOfTheRecordsetAreOne()
     QTest::keyClick(view, Qt::Key_Up);
     QCOMPARE(view->currentIndex().row(), 2);
     QCOMPARE(window->rsLijst()->AbsolutePosition(), 3);
-    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("3"));
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("3"));
     QCOMPARE(box(window, 0)->text(), QStringLiteral("3"));
 
     // A click on a row.
     const QModelIndex sixth = view->model()->index(5, 2);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(sixth).center());
     QCOMPARE(window->rsLijst()->AbsolutePosition(), 6);
-    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("6"));
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("6"));
     QCOMPARE(box(window, 1)->text(), window->rsLijst()->Fields(1).Text());
 
     // A move of the record set moves the grid, and the grid keeps its column.
@@ -478,7 +388,7 @@ void TestFrmLijst::grid_movesOfTheUserAndOfTheRecordsetAreOne()
     QCOMPARE(view->model()->index(view->currentIndex().row(), 0).data().toString(), QStringLiteral("1"));
     window->rsLijst()->setFilter(dao::Criterion::matches(QStringLiteral("Nummer"), QStringLiteral("nothing")));
     QVERIFY(!view->currentIndex().isValid());
-    QVERIFY(m_desktop->messages().isEmpty());
+    QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
 void TestFrmLijst::photo_shownOnRequestAndClearedByTheNextMove_data()
@@ -495,14 +405,14 @@ void TestFrmLijst::photo_shownOnRequestAndClearedByTheNextMove()
     QFETCH(QString, move);
     // Every second item has a photo: 2 and 4 do, 1 and 3 do not.
     fillGenerated(Categorie::DVD, 4, 0.5);
-    frmLijst *window = open(Categorie::DVD);
-    QTableView *view = grid(window);
+    frmLijst *window = m_f.open(Categorie::DVD);
+    QTableView *view = Fixture::grid(window);
     QCOMPARE(view->model()->index(0, 13).data().toString(), QString());
     QCOMPARE(view->model()->index(1, 13).data().toString(), browse::RecordsetModel::photoText());
 
     window->rsLijst()->setAbsolutePosition(2);
     window->ToonRecord();
-    QToolButton *photoButton = button(window, "cmdFotoTonen");
+    QToolButton *photoButton = Fixture::button(window, "cmdFotoTonen");
     photoButton->click();
     QVERIFY(photoButton->isHidden());
     QCOMPARE(foto3(window)->Picture().size(), QSize(40, 60));
@@ -511,7 +421,7 @@ void TestFrmLijst::photo_shownOnRequestAndClearedByTheNextMove()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     int expectedRow = 0;
     if (move == "navigation") {
-        button(window, "cmdNavigeren", 2)->click();
+        Fixture::button(window, "cmdNavigeren", 2)->click();
         expectedRow = 2;
     } else if (move == "down") {
         QTest::keyClick(view, Qt::Key_Down);
@@ -526,38 +436,38 @@ void TestFrmLijst::photo_shownOnRequestAndClearedByTheNextMove()
     }
     QVERIFY(foto3(window)->Picture().isNull());
     QVERIFY(!photoButton->isHidden());
-    QCOMPARE(text(window, "txtHuidigeRecord"), QString::number(expectedRow + 1));
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QString::number(expectedRow + 1));
     QCOMPARE(box(window, 0)->text(), QString::number(expectedRow + 1));
 }
 
 void TestFrmLijst::refresh_clearsTheFilterAndKeepsTheOrder()
 {
     fillGenerated(Categorie::Video, 9, 1.0);
-    frmLijst *window = open(Categorie::Video);
+    frmLijst *window = m_f.open(Categorie::Video);
     dao::Recordset *rs = window->rsLijst();
     rs->setSort(QStringLiteral("[Nummer] Desc"));
     rs->setFilter(dao::Criterion::matches(QStringLiteral("Status"), QStringLiteral("Uitgeleend")));
-    QCOMPARE(grid(window)->model()->rowCount(), 1);   // item 7 only
-    button(window, "cmdNavigeren", 0)->click();
-    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("1"));
-    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(Fixture::grid(window)->model()->rowCount(), 1);   // item 7 only
+    Fixture::button(window, "cmdNavigeren", 0)->click();
+    QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("1"));
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("1"));
     QCOMPARE(box(window, 0)->text(), QStringLiteral("7"));
-    button(window, "cmdFotoTonen")->click();
+    Fixture::button(window, "cmdFotoTonen")->click();
     QVERIFY(!foto3(window)->Picture().isNull());
 
-    button(window, "cmdVernieuwen")->click();
+    Fixture::button(window, "cmdVernieuwen")->click();
 
     QVERIFY(!rs->filter());
     QCOMPARE(rs->Sort(), QStringLiteral("[Nummer] Desc"));
-    QCOMPARE(grid(window)->model()->rowCount(), 9);
-    QCOMPARE(grid(window)->currentIndex().row(), 0);
-    QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("9"));
-    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(Fixture::grid(window)->model()->rowCount(), 9);
+    QCOMPARE(Fixture::grid(window)->currentIndex().row(), 0);
+    QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("9"));
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("1"));
     QCOMPARE(box(window, 0)->text(), QStringLiteral("9"));
     // The refresh leaves the picture and the photo button as they were.
     QVERIFY(!foto3(window)->Picture().isNull());
-    QVERIFY(button(window, "cmdFotoTonen")->isHidden());
-    QVERIFY(m_desktop->messages().isEmpty());
+    QVERIFY(Fixture::button(window, "cmdFotoTonen")->isHidden());
+    QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
 // --- closing and opening again ---------------------------------------------
@@ -574,20 +484,20 @@ void TestFrmLijst::closing_showsTheTabStripAndReleasesTheWindow()
 {
     QFETCH(QString, how);
     fillGenerated(Categorie::Software, 3);
-    QPointer<frmLijst> window = open(Categorie::Software);
+    QPointer<frmLijst> window = m_f.open(Categorie::Software);
     QPointer<dao::Recordset> rs = window->rsLijst();
 
     if (how == "button") {
-        button(window, "cmdSluiten")->click();
+        Fixture::button(window, "cmdSluiten")->click();
     } else if (how == "grid") {
         window->tabs()->setCurrentIndex(0);
-        QTest::keyClick(grid(window), Qt::Key_Escape);
+        QTest::keyClick(Fixture::grid(window), Qt::Key_Escape);
     } else {
         QTest::keyClick(box(window, 1), Qt::Key_Escape);
     }
 
     QCOMPARE(m_tabStripRequests, 1);
-    QVERIFY(!m_listWindows->listWindow(Categorie::Software));
+    QVERIFY(!m_f.listWindows().listWindow(Categorie::Software));
     QVERIFY(!rs);   // released as the window unloads
     deletePosted();
     QVERIFY(!window);
@@ -596,46 +506,46 @@ void TestFrmLijst::closing_showsTheTabStripAndReleasesTheWindow()
 void TestFrmLijst::reopening_loadsFreshData()
 {
     fillGenerated(Categorie::Strips, 3, 1.0);
-    QPointer<frmLijst> first = open(Categorie::Strips);
-    button(first, "cmdNavigeren", 3)->click();
-    button(first, "cmdFotoTonen")->click();
+    QPointer<frmLijst> first = m_f.open(Categorie::Strips);
+    Fixture::button(first, "cmdNavigeren", 3)->click();
+    Fixture::button(first, "cmdFotoTonen")->click();
     first->tabs()->setCurrentIndex(2);
-    button(first, "cmdSluiten")->click();
+    Fixture::button(first, "cmdSluiten")->click();
     deletePosted();
     QVERIFY(!first);
 
-    fill(Categorie::Strips, {{{"Nummer", "4"}}});
-    frmLijst *second = open(Categorie::Strips);
+    m_f.fill(Categorie::Strips, {{{"Nummer", "4"}}});
+    frmLijst *second = m_f.open(Categorie::Strips);
 
     QCOMPARE(second->tabs()->currentIndex(), 1);
-    QCOMPARE(text(second, "lblMaxRecords"), QStringLiteral("4"));
-    QCOMPARE(text(second, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(Fixture::text(second, "lblMaxRecords"), QStringLiteral("4"));
+    QCOMPARE(Fixture::text(second, "txtHuidigeRecord"), QStringLiteral("1"));
     QCOMPARE(box(second, 0)->text(), QStringLiteral("1"));
     QVERIFY(foto3(second)->Picture().isNull());
-    QVERIFY(!button(second, "cmdFotoTonen")->isHidden());
+    QVERIFY(!Fixture::button(second, "cmdFotoTonen")->isHidden());
 }
 
 void TestFrmLijst::openingTwice_bringsTheSameWindowForward()
 {
     fillGenerated(Categorie::Vinyl, 4, 1.0);
     fillGenerated(Categorie::CD, 2);
-    frmLijst *window = open(Categorie::Vinyl);
+    frmLijst *window = m_f.open(Categorie::Vinyl);
     dao::Recordset *rs = window->rsLijst();
-    button(window, "cmdNavigeren", 3)->click();
-    button(window, "cmdFotoTonen")->click();
+    Fixture::button(window, "cmdNavigeren", 3)->click();
+    Fixture::button(window, "cmdFotoTonen")->click();
     window->tabs()->setCurrentIndex(0);
 
-    QCOMPARE(open(Categorie::Vinyl), window);
+    QCOMPARE(m_f.open(Categorie::Vinyl), window);
     QCOMPARE(window->rsLijst(), rs);
-    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("4"));
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("4"));
     QCOMPARE(window->tabs()->currentIndex(), 0);
     QVERIFY(!foto3(window)->Picture().isNull());
 
     // Another category has a window of its own beside it.
-    frmLijst *cd = open(Categorie::CD);
+    frmLijst *cd = m_f.open(Categorie::CD);
     QVERIFY(cd != window);
     QVERIFY(window->isVisible());
-    QCOMPARE(text(cd, "lblMaxRecords"), QStringLiteral("2"));
+    QCOMPARE(Fixture::text(cd, "lblMaxRecords"), QStringLiteral("2"));
     QCOMPARE(QApplication::topLevelWidgets().count(QPointer<QWidget>(window).data()), 1);
 }
 
@@ -644,14 +554,14 @@ void TestFrmLijst::mainWindow_opensTheListWindowOfTheCategory()
     fillGenerated(Categorie::Spellen, 2);
     {
         shell::frmBrosvelde mainWindow;
-        connect(&mainWindow, &shell::frmBrosvelde::categoryChosen, m_listWindows.get(),
+        connect(&mainWindow, &shell::frmBrosvelde::categoryChosen, &m_f.listWindows(),
                 &browse::ListWindows::openListWindow);
         mainWindow.openCategory(Categorie::Spellen);
-        frmLijst *window = m_listWindows->listWindow(Categorie::Spellen);
+        frmLijst *window = m_f.listWindows().listWindow(Categorie::Spellen);
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->objectName(), QStringLiteral("frmSpellen"));
-        QCOMPARE(text(window, "lblMaxRecords"), QStringLiteral("2"));
+        QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("2"));
     }
 }
 
@@ -660,9 +570,9 @@ void TestFrmLijst::mainWindow_tabDoubleClickLeavesTheListWindowActive()
     fillGenerated(Categorie::Video, 2);
     {
         shell::frmBrosvelde mainWindow;
-        connect(&mainWindow, &shell::frmBrosvelde::categoryChosen, m_listWindows.get(),
+        connect(&mainWindow, &shell::frmBrosvelde::categoryChosen, &m_f.listWindows(),
                 &browse::ListWindows::openListWindow);
-        connect(m_listWindows.get(), &browse::ListWindows::tabStripRequested, &mainWindow,
+        connect(&m_f.listWindows(), &browse::ListWindows::tabStripRequested, &mainWindow,
                 &shell::frmBrosvelde::showTabStrip);
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
@@ -670,7 +580,7 @@ void TestFrmLijst::mainWindow_tabDoubleClickLeavesTheListWindowActive()
         const QPoint tab = tabs->mapToGlobal(tabs->tabRect(4).center());
 
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->mapFromGlobal(tab));
-        frmLijst *window = m_listWindows->listWindow(Categorie::Video);
+        frmLijst *window = m_f.listWindows().listWindow(Categorie::Video);
         QVERIFY(window);
         QTRY_COMPARE(QApplication::activeWindow(), window);
         // The second press lands on the frame, which the window system makes
@@ -684,10 +594,10 @@ void TestFrmLijst::mainWindow_tabDoubleClickLeavesTheListWindowActive()
 
         QTRY_COMPARE(QApplication::activeWindow(), window);
         QVERIFY(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(m_listWindows->listWindow(Categorie::Video), window);   // the same window, not a second one
+        QCOMPARE(m_f.listWindows().listWindow(Categorie::Video), window);   // the same window, not a second one
         // So Escape reaches it and closes it.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!m_listWindows->listWindow(Categorie::Video));
+        QVERIFY(!m_f.listWindows().listWindow(Categorie::Video));
         QVERIFY(mainWindow.findChild<QToolBar *>(QStringLiteral("Toolbar1"))->isVisible());
     }
 }
@@ -718,14 +628,14 @@ void TestFrmLijst::change_withoutCurrentItemWarnsAndOpensNothing()
     QFETCH(QString, message);
     if (filtered)
         fillGenerated(categorie, 3);
-    frmLijst *window = open(categorie);
+    frmLijst *window = m_f.open(categorie);
     if (filtered)
         window->rsLijst()->setFilter(dao::Criterion::matches(QStringLiteral("Titel"), QStringLiteral("geen")));
 
-    button(window, "cmdWijzigen", 0)->click();
+    Fixture::button(window, "cmdWijzigen", 0)->click();
 
-    QCOMPARE(m_desktop->messages().size(), 1);
-    const ui::Message &shown = m_desktop->messages().first();
+    QCOMPARE(m_f.desktop().messages().size(), 1);
+    const ui::Message &shown = m_f.desktop().messages().first();
     QCOMPARE(shown.text, message);
     QCOMPARE(shown.icon, ui::Icon::Warning);
     QCOMPARE(shown.buttons, ui::Buttons::Ok);
@@ -751,15 +661,15 @@ void TestFrmLijst::addAndChange_openTheRecordWindowThenRefresh()
     QFETCH(bool, toevoegen);
     QFETCH(int, items);
     fillGenerated(Categorie::Boeken, items);
-    frmLijst *window = open(Categorie::Boeken);
+    frmLijst *window = m_f.open(Categorie::Boeken);
     if (items > 0) {
-        button(window, "cmdNavigeren", 3)->click();
+        Fixture::button(window, "cmdNavigeren", 3)->click();
         window->rsLijst()->setFilter(dao::Criterion::matches(QStringLiteral("Nummer"), QStringLiteral("3")));
     }
     // The record window saves an item while it is open; the list shows it after.
-    m_whileOpen = [this] { fill(Categorie::Boeken, {{{"Nummer", "100"}}}); };
+    m_whileOpen = [this] { m_f.fill(Categorie::Boeken, {{{"Nummer", "100"}}}); };
 
-    button(window, "cmdWijzigen", index)->click();
+    Fixture::button(window, "cmdWijzigen", index)->click();
 
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(m_opened[0].categorie, Categorie::Boeken);
@@ -767,10 +677,10 @@ void TestFrmLijst::addAndChange_openTheRecordWindowThenRefresh()
     QCOMPARE(m_opened[0].rsLijst, window->rsLijst());
     QCOMPARE(m_opened[0].currentNummer, items > 0 ? QStringLiteral("3") : QString());
     QVERIFY(!window->rsLijst()->filter());
-    QCOMPARE(text(window, "lblMaxRecords"), QString::number(items + 1));
-    QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(Fixture::text(window, "lblMaxRecords"), QString::number(items + 1));
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("1"));
     QCOMPARE(box(window, 0)->text(), items > 0 ? QStringLiteral("1") : QStringLiteral("100"));
-    QVERIFY(m_desktop->messages().isEmpty());
+    QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
 // --- the keyboard after a modal window --------------------------------------
@@ -793,12 +703,12 @@ void TestFrmLijst::modalWindowClosed_givesTheKeyboardBack()
         fillGenerated(Categorie::Boeken, 3);
     QWidget mainWindow;   // the frame the desktop activates when the modal window goes
     mainWindow.show();
-    frmLijst *window = open(Categorie::Boeken);
+    frmLijst *window = m_f.open(Categorie::Boeken);
     QVERIFY(QTest::qWaitForWindowActive(window));
     QWidget *focused = box(window, 1);
     if (focus == "grid") {
         window->tabs()->setCurrentIndex(0);
-        focused = grid(window);
+        focused = Fixture::grid(window);
     }
     focused->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), focused);
@@ -806,23 +716,23 @@ void TestFrmLijst::modalWindowClosed_givesTheKeyboardBack()
     if (withItems)
         m_whileOpen = [&mainWindow] { showModalThenActivate(&mainWindow); };
     else
-        m_desktop->onMessage([&mainWindow](const ui::Message &) { showModalThenActivate(&mainWindow); });
-    button(window, "cmdWijzigen", 0)->click();
+        m_f.desktop().onMessage([&mainWindow](const ui::Message &) { showModalThenActivate(&mainWindow); });
+    Fixture::button(window, "cmdWijzigen", 0)->click();
     QCOMPARE(m_opened.size(), withItems ? 1 : 0);
-    QCOMPARE(m_desktop->messages().size(), withItems ? 0 : 1);
+    QCOMPARE(m_f.desktop().messages().size(), withItems ? 0 : 1);
 
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QCOMPARE(QApplication::focusWidget(), focused);
     // The keyboard works on the list window at once: Escape closes it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(!m_listWindows->listWindow(Categorie::Boeken));
+    QVERIFY(!m_f.listWindows().listWindow(Categorie::Boeken));
 }
 
 void TestFrmLijst::modalWindowOfAnotherWindow_leavesTheListWindowAlone()
 {
     QWidget otherWindow;
     otherWindow.show();
-    frmLijst *window = open(Categorie::CD);
+    frmLijst *window = m_f.open(Categorie::CD);
     QVERIFY(QTest::qWaitForWindowActive(window));
     otherWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&otherWindow));

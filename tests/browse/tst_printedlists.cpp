@@ -2,34 +2,21 @@
 // button, the preview it opens, and the PDF saved from it read back; with
 // what the list window's grid shows afterwards.
 
+#include "ListWindowFixture.h"
+
 #include "browse/ListLayouts.h"
-#include "browse/ListWindows.h"
 #include "browse/PrintedLists.h"
-#include "browse/frmLijst.h"
-#include "platform/dao/Recordset.h"
 #include "platform/dao/Today.h"
 #include "platform/report/PreviewWindow.h"
-#include "shell/Categorie.h"
-#include "shell/modBrosvelde.h"
 #include "support/PdfText.h"
-#include "support/ScriptedDesktop.h"
-#include "support/TestFolder.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QRegularExpression>
-#include <QTableView>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QToolButton>
 
 #include <memory>
 
-using browse::frmLijst;
-using shell::Categorie;
-using testsupport::Row;
-
-Q_DECLARE_METATYPE(shell::Categorie)
+using namespace listtest;
 
 namespace {
 
@@ -136,67 +123,31 @@ private slots:
     void failureInThePreview_isReportedAndTheListGoesOn();
 
 private:
-    bool fill(Categorie categorie, const QList<Row> &rows);
-    frmLijst *open(Categorie categorie);
-    void click(frmLijst *window, const char *button);
+    void click(frmLijst *window, const char *button) { Fixture::button(window, QLatin1String(button))->click(); }
     report::PreviewWindow *preview(const report::Layout &layout) const;
     // Saves the open preview of the layout as PDF; the file's path.
     QString savedPdf(const report::Layout &layout);
-    QStringList gridNumbers(frmLijst *window) const;
 
-    std::unique_ptr<testsupport::TestFolder> m_folder;
-    std::unique_ptr<testsupport::ScriptedDesktop> m_desktop;
+    Fixture m_f;   // no list here opens an item
     std::unique_ptr<QTemporaryDir> m_pdfs;
     int m_saved = 0;
-    browse::ListWindows m_listWindows{browse::ItemOpener()};   // no list here opens an item
 };
 
 void TestPrintedLists::init()
 {
-    m_folder = std::make_unique<testsupport::TestFolder>();
-    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
-    m_desktop = std::make_unique<testsupport::ScriptedDesktop>();
+    m_f.init();
     m_pdfs = std::make_unique<QTemporaryDir>();
     dao::fixToday(QDate(2026, 12, 16));
-    shell::Verbinding().Open(m_folder->catalogueFile());
 }
 
 void TestPrintedLists::cleanup()
 {
+    // The previews too.
     for (QWidget *window : QApplication::topLevelWidgets())
         window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    shell::Verbinding().Close();
+    m_f.cleanup();
     dao::fixToday(QDate());
     m_pdfs.reset();
-    m_desktop.reset();
-    m_folder.reset();
-}
-
-bool TestPrintedLists::fill(Categorie categorie, const QList<Row> &rows)
-{
-    const QString error =
-        testsupport::fillTable(m_folder->catalogueFile(), QString(shell::categorieInfo(categorie).table), rows);
-    if (!error.isEmpty())
-        qWarning("%s", qPrintable(error));
-    return error.isEmpty();
-}
-
-frmLijst *TestPrintedLists::open(Categorie categorie)
-{
-    m_listWindows.openListWindow(categorie);
-    frmLijst *window = m_listWindows.listWindow(categorie);
-    if (!window)
-        qFatal("no list window opened");
-    return window;
-}
-
-void TestPrintedLists::click(frmLijst *window, const char *button)
-{
-    auto *found = window->findChild<QToolButton *>(QLatin1String(button));
-    if (!found)
-        qFatal("no button %s", button);
-    found->click();
 }
 
 report::PreviewWindow *TestPrintedLists::preview(const report::Layout &layout) const
@@ -210,18 +161,9 @@ QString TestPrintedLists::savedPdf(const report::Layout &layout)
     report::PreviewWindow *window = preview(layout);
     if (!window)
         return QString();
-    m_desktop->chooseNext(file);
+    m_f.desktop().chooseNext(file);
     window->findChild<QAction *>(QStringLiteral("actOpslaanPdf"))->trigger();
     return file;
-}
-
-QStringList TestPrintedLists::gridNumbers(frmLijst *window) const
-{
-    const QAbstractItemModel *model = window->findChild<QTableView *>(QStringLiteral("DataGrid1"))->model();
-    QStringList numbers;
-    for (int row = 0; row < model->rowCount(); ++row)
-        numbers << model->index(row, 0).data().toString();
-    return numbers;
 }
 
 void TestPrintedLists::allItems_afterAFilter()
@@ -229,11 +171,11 @@ void TestPrintedLists::allItems_afterAFilter()
     QFETCH(Categorie, categorie);
     QFETCH(QString, title);
     QFETCH(QString, listCaption);
-    QVERIFY(fill(categorie, smallCatalogue()));
-    frmLijst *window = open(categorie);
+    m_f.fill(categorie, smallCatalogue());
+    frmLijst *window = m_f.open(categorie);
     window->rsLijst()->setSort(QStringLiteral("[Titel] Asc"));
     window->rsLijst()->setFilter(dao::Criterion::contains(QStringLiteral("Titel"), QStringLiteral("o")));
-    QCOMPARE(gridNumbers(window).size(), 4);
+    QCOMPARE(Fixture::gridColumn(window, 0).size(), 4);
 
     click(window, "cmdRapport1");
 
@@ -253,9 +195,9 @@ void TestPrintedLists::allItems_afterAFilter()
                                             "4 Duin Auteur 4 Roman Jeugd 1990 1", "5 Meer Auteur 5 Roman Jeugd 1990 1",
                                             "6 Oever Auteur 6 Roman Jeugd 1990 1", "1 Zomer Auteur 1 Roman Jeugd 1990 1"}));
     // And the grid shows every row again.
-    QCOMPARE(gridNumbers(window), (QStringList{"2", "3", "4", "5", "6", "1"}));
+    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"2", "3", "4", "5", "6", "1"}));
     QVERIFY(!window->rsLijst()->filter());
-    QVERIFY(m_desktop->messages().isEmpty());
+    QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
 void TestPrintedLists::allItems_manyPages()
@@ -263,8 +205,8 @@ void TestPrintedLists::allItems_manyPages()
     QList<Row> rows;
     for (int i = 1; i <= 120; ++i)
         rows << item(QByteArray::number(i).constData(), "Titel", "Aanwezig");
-    QVERIFY(fill(Categorie::Boeken, rows));
-    frmLijst *window = open(Categorie::Boeken);
+    m_f.fill(Categorie::Boeken, rows);
+    frmLijst *window = m_f.open(Categorie::Boeken);
     click(window, "cmdRapport1");
     const QString pdf = savedPdf(browse::categoryListLayout(Categorie::Boeken));
 
@@ -281,18 +223,18 @@ void TestPrintedLists::allItems_manyPages()
         QCOMPARE(pageRows.size(), perPage[page - 1]);
         numbers << numbersOf(pageRows);
     }
-    QCOMPARE(numbers, gridNumbers(window));
+    QCOMPARE(numbers, Fixture::gridColumn(window, 0));
 }
 
 void TestPrintedLists::selection_afterAFilterAndASort()
 {
-    QVERIFY(fill(Categorie::DVD, smallCatalogue()));
-    frmLijst *window = open(Categorie::DVD);
+    m_f.fill(Categorie::DVD, smallCatalogue());
+    frmLijst *window = m_f.open(Categorie::DVD);
     dao::Recordset *rs = window->rsLijst();
     rs->setFilter(dao::Criterion::contains(QStringLiteral("Titel"), QStringLiteral("e")));
     rs->setSort(QStringLiteral("[Titel] Desc"));
     rs->setAbsolutePosition(2);
-    const QStringList grid = gridNumbers(window);
+    const QStringList grid = Fixture::gridColumn(window, 0);
     QCOMPARE(grid, (QStringList{"1", "6", "5"}));   // Zomer, Oever, Meer
     const QString panel = window->findChild<QLineEdit *>(QStringLiteral("txtRecord(0)"))->text();
 
@@ -302,12 +244,12 @@ void TestPrintedLists::selection_afterAFilterAndASort()
     QCOMPARE(preview(layout)->windowTitle(), QStringLiteral("  LIJST  DVD's"));
     QCOMPARE(numbersOf(printedRows(savedPdf(layout))), grid);
     // The selection is left as it was: filter, order, current row, panel.
-    QCOMPARE(gridNumbers(window), grid);
+    QCOMPARE(Fixture::gridColumn(window, 0), grid);
     QVERIFY(rs->filter());
     QCOMPARE(rs->Sort(), QStringLiteral("[Titel] Desc"));
     QCOMPARE(rs->AbsolutePosition(), 2);
     QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("txtRecord(0)"))->text(), panel);
-    QVERIFY(m_desktop->messages().isEmpty());
+    QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
 void TestPrintedLists::lentItems()
@@ -316,8 +258,8 @@ void TestPrintedLists::lentItems()
     QFETCH(QString, title);
     QFETCH(QString, listCaption);
     QFETCH(QString, loanCaption);
-    QVERIFY(fill(categorie, smallCatalogue()));
-    frmLijst *window = open(categorie);
+    m_f.fill(categorie, smallCatalogue());
+    frmLijst *window = m_f.open(categorie);
 
     click(window, "cmdRapport3");
 
@@ -334,21 +276,21 @@ void TestPrintedLists::lentItems()
 
     // The filter stays: the grid shows the lent items, and the selection
     // prints them in the list layout.
-    QCOMPARE(gridNumbers(window), (QStringList{"2", "4"}));
+    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"2", "4"}));
     click(window, "cmdRapport2");
     const report::Layout &list = browse::categoryListLayout(categorie);
     QCOMPARE(preview(list)->windowTitle(), listCaption);
     QCOMPARE(numbersOf(printedRows(savedPdf(list))), (QStringList{"2", "4"}));
     // Until the list of all items clears it.
     click(window, "cmdRapport1");
-    QCOMPARE(gridNumbers(window).size(), 6);
-    QVERIFY(m_desktop->messages().isEmpty());
+    QCOMPARE(Fixture::gridColumn(window, 0).size(), 6);
+    QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
 void TestPrintedLists::noLentItems_onePageWithTheHeaders()
 {
-    QVERIFY(fill(Categorie::Spellen, {item("1", "Schaak", "Aanwezig"), item("2", "Dammen", "Vermist")}));
-    frmLijst *window = open(Categorie::Spellen);
+    m_f.fill(Categorie::Spellen, {item("1", "Schaak", "Aanwezig"), item("2", "Dammen", "Vermist")});
+    frmLijst *window = m_f.open(Categorie::Spellen);
     click(window, "cmdRapport3");
 
     const QString pdf = savedPdf(browse::loanListLayout(Categorie::Spellen));
@@ -357,14 +299,14 @@ void TestPrintedLists::noLentItems_onePageWithTheHeaders()
     QVERIFY(lines.contains(QStringLiteral("Nummer Naam lid Ontleend(e) item(s)")));
     QVERIFY(printedRows(pdf).isEmpty());
     QCOMPARE(QString(lines.constLast()).remove(QLatin1Char(' ')), QStringLiteral("blz.1/1"));
-    QVERIFY(gridNumbers(window).isEmpty());
-    QVERIFY(m_desktop->messages().isEmpty());
+    QVERIFY(Fixture::gridColumn(window, 0).isEmpty());
+    QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
 void TestPrintedLists::secondClick_bringsTheOpenPreviewForwardFilledAfresh()
 {
-    QVERIFY(fill(Categorie::CD, smallCatalogue()));
-    frmLijst *window = open(Categorie::CD);
+    m_f.fill(Categorie::CD, smallCatalogue());
+    frmLijst *window = m_f.open(Categorie::CD);
     const report::Layout &layout = browse::categoryListLayout(Categorie::CD);
     click(window, "cmdRapport2");
     QPointer<report::PreviewWindow> first = preview(layout);
@@ -372,7 +314,7 @@ void TestPrintedLists::secondClick_bringsTheOpenPreviewForwardFilledAfresh()
     QCOMPARE(first->report().rowCount(), 6);
 
     // The list window goes on working while the preview is open.
-    window->findChild<QToolButton *>(QStringLiteral("cmdNavigeren(3)"))->click();
+    Fixture::button(window, QStringLiteral("cmdNavigeren"), 3)->click();
     QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("txtHuidigeRecord"))->text(), QStringLiteral("6"));
     window->rsLijst()->setFilter(dao::Criterion::contains(QStringLiteral("Titel"), QStringLiteral("oe")));
 
@@ -393,17 +335,17 @@ void TestPrintedLists::secondClick_bringsTheOpenPreviewForwardFilledAfresh()
 
 void TestPrintedLists::failureInThePreview_isReportedAndTheListGoesOn()
 {
-    QVERIFY(fill(Categorie::Strips, smallCatalogue()));
-    frmLijst *window = open(Categorie::Strips);
+    m_f.fill(Categorie::Strips, smallCatalogue());
+    frmLijst *window = m_f.open(Categorie::Strips);
     click(window, "cmdRapport1");
-    m_desktop->chooseNext(m_pdfs->filePath(QStringLiteral("geen/map/lijst.pdf")));
+    m_f.desktop().chooseNext(m_pdfs->filePath(QStringLiteral("geen/map/lijst.pdf")));
     preview(browse::categoryListLayout(Categorie::Strips))->findChild<QAction *>(QStringLiteral("actOpslaanPdf"))->trigger();
 
-    QCOMPARE(m_desktop->messages().size(), 1);
-    QCOMPARE(m_desktop->messages().constFirst().title, QStringLiteral("Er is een fout opgetreden."));
-    QVERIFY(m_desktop->messages().constFirst().text.startsWith(QStringLiteral("Fout nummer : 75")));
+    QCOMPARE(m_f.desktop().messages().size(), 1);
+    QCOMPARE(m_f.desktop().messages().constFirst().title, QStringLiteral("Er is een fout opgetreden."));
+    QVERIFY(m_f.desktop().messages().constFirst().text.startsWith(QStringLiteral("Fout nummer : 75")));
     click(window, "cmdRapport3");
-    QCOMPARE(gridNumbers(window), (QStringList{"2", "4"}));
+    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"2", "4"}));
 }
 
 QTEST_MAIN(TestPrintedLists)

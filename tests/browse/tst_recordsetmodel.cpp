@@ -3,12 +3,9 @@
 // writes values as the locale does, and answers a photo from its stored size.
 
 #include "browse/RecordsetModel.h"
-#include "platform/dao/Connection.h"
 #include "platform/dao/Currency.h"
-#include "platform/dao/Recordset.h"
-#include "shell/ProgramFolderLayout.h"
+#include "support/Catalogue.h"
 #include "support/DaoCheck.h"
-#include "support/TestFolder.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -87,24 +84,20 @@ private slots:
     void recordsetGoneOrReplaced();
 
 private:
-    QString catalogue() const { return m_folder->catalogueFile(); }
-    void open(dao::Connection &connection) const
-    {
-        connection.Open(catalogue(), ProgramFolder::catalogueTables());
-    }
+    QString catalogue() const { return m_catalogue->catalogueFile(); }
 
-    std::unique_ptr<testsupport::TestFolder> m_folder;
+    std::unique_ptr<testsupport::Catalogue> m_catalogue;
 };
 
 void TestRecordsetModel::init()
 {
-    m_folder = std::make_unique<testsupport::TestFolder>();
-    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+    m_catalogue = std::make_unique<testsupport::Catalogue>();
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->error()));
 }
 
 void TestRecordsetModel::cleanup()
 {
-    m_folder.reset();
+    m_catalogue.reset();
     QLocale::setDefault(QLocale(QStringLiteral("nl_BE")));
 }
 
@@ -126,14 +119,10 @@ void TestRecordsetModel::followsTheRecordset()
     options.count = 40;
     options.photoShare = 0.25;
     options.photoBytes = 2048;
-    QCOMPARE(testsupport::makeItems(catalogue(), Boeken, options), QString());
+    QCOMPARE(m_catalogue->fill(Boeken, options), QString());
 
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.setCursorLocation(CursorLocation(location));
-        recordset.Open(Query::table(Boeken), connection);
+        dao::Recordset &recordset = m_catalogue->open(Boeken, CursorLocation(location));
 
         RecordsetModel model(&recordset);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -232,13 +221,10 @@ void TestRecordsetModel::headers()
     QCOMPARE(expected.size(), columns);
     testsupport::ItemOptions options;
     options.count = 3;
-    QCOMPARE(testsupport::makeItems(catalogue(), table, options), QString());
+    QCOMPARE(m_catalogue->fill(table, options), QString());
 
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(table), connection);
+        dao::Recordset &recordset = m_catalogue->open(table);
         RecordsetModel model(&recordset);
 
         QStringList headers;
@@ -292,15 +278,11 @@ void TestRecordsetModel::displayTexts()
     row.insert(column, stored.typeId() == QMetaType::QString && stored.toString().isEmpty()
                            ? QVariant(QStringLiteral(""))
                            : stored);
-    QCOMPARE(testsupport::fillTable(catalogue(), Boeken, {row}), QString());
+    QCOMPARE(m_catalogue->fill(Boeken, {row}), QString());
     QLocale::setDefault(QLocale(locale));
 
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.setCursorLocation(CursorLocation::Client);
-        recordset.Open(Query::table(Boeken), connection);
+        dao::Recordset &recordset = m_catalogue->open(Boeken, CursorLocation::Client);
         RecordsetModel model(&recordset);
         const QModelIndex index = model.index(0, recordset.columnIndex(column));
         const QVariant display = model.data(index, Qt::DisplayRole);
@@ -316,26 +298,20 @@ void TestRecordsetModel::displayTexts()
 void TestRecordsetModel::photoFromStoredSizeOnly()
 {
     const QByteArray big = testsupport::generatedPhoto(2, 1024 * 1024);
-    QCOMPARE(testsupport::fillTable(catalogue(), Boeken,
-                                    {Row{{"Nummer", "1"}, {"Titel", "Zonder"}},
-                                     Row{{"Nummer", "2"}, {"Titel", "Groot"}, {"Foto", big}},
-                                     Row{{"Nummer", "3"}, {"Titel", "Klein"}, {"Foto", QByteArray("GIF89a")}}}),
+    QCOMPARE(m_catalogue->fill(Boeken,
+                               {Row{{"Nummer", "1"}, {"Titel", "Zonder"}},
+                                Row{{"Nummer", "2"}, {"Titel", "Groot"}, {"Foto", big}},
+                                Row{{"Nummer", "3"}, {"Titel", "Klein"}, {"Foto", QByteArray("GIF89a")}}}),
              QString());
 
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.setCursorLocation(CursorLocation::Client);
-        recordset.Open(Query::table(Boeken), connection);
+        dao::Recordset &recordset = m_catalogue->open(Boeken, CursorLocation::Client);
         RecordsetModel model(&recordset);
         const int foto = recordset.columnIndex(QStringLiteral("Foto"));
         QCOMPARE(recordset.sizeAt(1, foto), qint64(big.size()));
 
-        QString error;
-        testsupport::selectRows(catalogue(), QStringLiteral("UPDATE tblBoeken SET Foto = NULL WHERE Nummer IN ('2', '3')"),
-                                {}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(m_catalogue->run(QStringLiteral("UPDATE tblBoeken SET Foto = NULL WHERE Nummer IN ('2', '3')")),
+                 QString());
         QVERIFY(!testsupport::selectValue(catalogue(), QStringLiteral("SELECT Foto FROM tblBoeken WHERE Nummer = '2'"))
                      .isValid());
 
@@ -355,13 +331,10 @@ void TestRecordsetModel::readOnlyAndLeavesTheCurrentRow()
 {
     testsupport::ItemOptions options;
     options.count = 12;
-    QCOMPARE(testsupport::makeItems(catalogue(), Boeken, options), QString());
+    QCOMPARE(m_catalogue->fill(Boeken, options), QString());
 
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(Boeken), connection);
+        dao::Recordset &recordset = m_catalogue->open(Boeken);
         recordset.setAbsolutePosition(4);
         RecordsetModel model(&recordset);
         QSignalSpy moved(&recordset, &dao::Recordset::currentChanged);
@@ -385,26 +358,24 @@ void TestRecordsetModel::recordsetGoneOrReplaced()
 {
     testsupport::ItemOptions options;
     options.count = 5;
-    QCOMPARE(testsupport::makeItems(catalogue(), Boeken, options), QString());
+    QCOMPARE(m_catalogue->fill(Boeken, options), QString());
     options.count = 3;
-    QCOMPARE(testsupport::makeItems(catalogue(), QStringLiteral("tblCD"), options), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblCD"), options), QString());
 
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
         RecordsetModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.columnCount(), 0);
 
+        // The model sees this one go.
         auto books = std::make_unique<dao::Recordset>();
-        books->Open(Query::table(Boeken), connection);
+        books->Open(Query::table(Boeken), m_catalogue->connection());
         model.setRecordset(books.get());
         QCOMPARE(model.rowCount(), 5);
         QCOMPARE(model.columnCount(), 17);
 
-        dao::Recordset cds;
-        cds.Open(Query::table(QStringLiteral("tblCD")), connection);
+        dao::Recordset &cds = m_catalogue->open(QStringLiteral("tblCD"));
         model.setRecordset(&cds);
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.columnCount(), 19);

@@ -2,9 +2,9 @@
 
 // What the record window's tests share: a fresh program folder with its
 // catalogue open and the counters published, the record windows reading
-// them, the scripted desktop, items
-// written and read straight through SQL, and a record window loaded in
-// either mode without being shown.
+// them, the scripted desktop, items written and read straight through SQL,
+// a list window's record set, and a record window loaded in either mode
+// without being shown.
 
 #include "edit/OpenItem.h"
 #include "edit/RecordWindowTable.h"
@@ -17,44 +17,25 @@
 #include "shell/Categorie.h"
 #include "shell/Counters.h"
 #include "shell/modBrosvelde.h"
+#include "support/Catalogue.h"
+#include "support/Categories.h"
+#include "support/Files.h"
+#include "support/Pictures.h"
 #include "support/ScriptedDesktop.h"
-#include "support/TestFolder.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QTest>
 
 #include <memory>
 
-Q_DECLARE_METATYPE(shell::Categorie)
-
 namespace recordtest {
 
 using shell::Categorie;
+using testsupport::addCategoryRows;
+using testsupport::pictureBytes;
 using testsupport::Row;
-
-// One data row per category, named after it.
-inline void addCategoryRows()
-{
-    QTest::addColumn<Categorie>("categorie");
-    for (const shell::CategorieInfo &info : shell::allCategorieInfo)
-        QTest::newRow(info.name.data()) << info.categorie;
-}
-
-// The bytes of a small picture file.
-inline QByteArray pictureBytes(const QColor &colour, const char *format = "BMP", QSize size = QSize(24, 16))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 // What a user's choice from a drop-down's list does: the entry becomes the
 // box's text and the list's Click runs. The entry is added when the list
@@ -89,11 +70,10 @@ class Fixture
 public:
     void init()
     {
-        m_folder = std::make_unique<testsupport::TestFolder>();
-        QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+        m_catalogue = std::make_unique<testsupport::Catalogue>(shell::Verbinding());
+        QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->error()));
         m_desktop = std::make_unique<testsupport::ScriptedDesktop>();
         picture::resetFotoBestand();
-        shell::Verbinding().Open(catalogue());
         m_counters.publish(true);
         m_recordWindows = std::make_unique<edit::RecordWindows>(m_counters);
     }
@@ -101,22 +81,20 @@ public:
     void cleanup()
     {
         m_window.reset();
-        m_list.reset();
         dao::fixToday(QDate());
         m_recordWindows.reset();
         m_counters.publish(false);
-        shell::Verbinding().Close();
+        m_catalogue.reset();
         m_desktop.reset();
-        m_folder.reset();
     }
 
     testsupport::ScriptedDesktop &desktop() { return *m_desktop; }
     shell::Counters &counters() { return m_counters; }
     edit::RecordWindows &recordWindows() { return *m_recordWindows; }
     edit::RecordWindow &recordWindow(Categorie categorie) { return m_recordWindows->recordWindow(categorie); }
-    QString catalogue() const { return m_folder->catalogueFile(); }
-    QString folder() const { return m_folder->path(); }
-    QString dataFile(const QString &name) const { return m_folder->path() + QStringLiteral("/Data/") + name; }
+    QString catalogue() const { return m_catalogue->catalogueFile(); }
+    QString folder() const { return m_catalogue->path(); }
+    QString dataFile(const QString &name) const { return folder() + QStringLiteral("/Data/") + name; }
 
     QVariant sql(const QString &statement, const QVariantList &parameters = {})
     {
@@ -167,7 +145,7 @@ public:
 
     void addItem(Categorie categorie, const Row &row)
     {
-        const QString error = testsupport::fillTable(catalogue(), shell::categorieInfo(categorie).table, {row});
+        const QString error = m_catalogue->fill(testsupport::table(categorie), {row});
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
@@ -190,17 +168,22 @@ public:
         return *m_window;
     }
 
+    // A list window's record set on the category's table, as the list
+    // window opens it; the fixture keeps it.
+    dao::Recordset *openList(Categorie categorie)
+    {
+        return &m_catalogue->open(testsupport::table(categorie), dao::CursorLocation::Client);
+    }
+
     // A change window filled from the list's row of the item, as the opener
     // fills it.
     edit::frmRecord &loadFilled(Categorie categorie, const QString &nummer)
     {
-        m_list = std::make_unique<dao::Recordset>();
-        m_list->setCursorLocation(dao::CursorLocation::Client);
-        m_list->Open(dao::Query::table(shell::categorieInfo(categorie).table), shell::Verbinding());
-        while (!m_list->EndOfFile() && m_list->Fields(0).Text() != nummer)
-            m_list->MoveNext();
+        dao::Recordset *list = openList(categorie);
+        while (!list->EndOfFile() && list->Fields(0).Text() != nummer)
+            list->MoveNext();
         edit::frmRecord &window = loadWindow(categorie, false, nummer);
-        edit::fillFromList(window, *m_list);
+        edit::fillFromList(window, *list);
         return window;
     }
 
@@ -209,19 +192,17 @@ public:
     // Writes a picture file below the program's folder and returns its path.
     QString writeFile(const QString &name, const QByteArray &bytes) const
     {
-        const QString path = m_folder->path() + QLatin1Char('/') + name;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        const QString path = folder() + QLatin1Char('/') + name;
+        if (!testsupport::writeFile(path, bytes))
             qWarning("cannot write %s", qPrintable(path));
         return path;
     }
 
 private:
-    std::unique_ptr<testsupport::TestFolder> m_folder;
+    std::unique_ptr<testsupport::Catalogue> m_catalogue;
     std::unique_ptr<testsupport::ScriptedDesktop> m_desktop;
     shell::Counters m_counters;
     std::unique_ptr<edit::RecordWindows> m_recordWindows;
-    std::unique_ptr<dao::Recordset> m_list;
     std::unique_ptr<edit::frmRecord> m_window;
 };
 

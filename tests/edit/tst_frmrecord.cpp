@@ -87,7 +87,6 @@ private:
     // it while it shows modally, then closes it. False when none showed.
     bool whileShown(Categorie categorie, bool toevoegen, dao::Recordset &list,
                     const std::function<void(frmRecord &)> &check);
-    std::unique_ptr<dao::Recordset> openList(Categorie categorie);
 
     Fixture m_f;
 };
@@ -116,14 +115,6 @@ void TestFrmRecord::showAndActivate(frmRecord &window)
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-std::unique_ptr<dao::Recordset> TestFrmRecord::openList(Categorie categorie)
-{
-    auto list = std::make_unique<dao::Recordset>();
-    list->setCursorLocation(dao::CursorLocation::Client);
-    list->Open(dao::Query::table(shell::categorieInfo(categorie).table), shell::Verbinding());
-    return list;
 }
 
 // --- loading ----------------------------------------------------------------
@@ -973,7 +964,7 @@ void TestFrmRecord::openItem_changesTheCurrentItemModally()
     lent.insert(QStringLiteral("Status"), QStringLiteral("Uitgeleend"));
     lent.insert(QStringLiteral("Titel"), QStringLiteral("Soldaat van Oranje"));
     m_f.addItem(Categorie::Video, lent);
-    auto list = openList(Categorie::Video);
+    auto list = m_f.openList(Categorie::Video);
     list->MoveNext();
 
     const bool shown = whileShown(Categorie::Video, false, *list, [&](frmRecord &window) {
@@ -1001,7 +992,7 @@ void TestFrmRecord::openItem_addsInAnEmptyCategory()
 {
     m_f.setCounter(Categorie::Strips, 8);
     m_f.recordWindow(Categorie::Strips).OudNummer = QStringLiteral("99");
-    auto list = openList(Categorie::Strips);
+    auto list = m_f.openList(Categorie::Strips);
 
     const bool shown = whileShown(Categorie::Strips, true, *list, [&](frmRecord &window) {
         QCOMPARE(window.controls().lblTitel->text(), QStringLiteral("TOEVOEGEN"));
@@ -1018,7 +1009,7 @@ void TestFrmRecord::openItem_addsInAnEmptyCategory()
 void TestFrmRecord::openItem_changeWithoutCurrentItemOpensNothing()
 {
     m_f.addItem(Categorie::CD, Fixture::fullItem(Categorie::CD, QStringLiteral("1")));
-    auto list = openList(Categorie::CD);
+    auto list = m_f.openList(Categorie::CD);
     QVERIFY(whileShown(Categorie::CD, false, *list, [](frmRecord &) {}));
     QCOMPARE(m_f.recordWindow(Categorie::CD).OudNummer, QStringLiteral("1"));
 
@@ -1026,7 +1017,7 @@ void TestFrmRecord::openItem_changeWithoutCurrentItemOpensNothing()
     QVERIFY(list->EndOfFile());
     QVERIFY(!whileShown(Categorie::CD, false, *list, [](frmRecord &) {}));
 
-    auto empty = openList(Categorie::DVD);
+    auto empty = m_f.openList(Categorie::DVD);
     QVERIFY(!whileShown(Categorie::DVD, false, *empty, [](frmRecord &) {}));
     QVERIFY(m_f.desktop().messages().isEmpty());
 }
@@ -1037,7 +1028,7 @@ void TestFrmRecord::openItem_lockDoesNotOutliveItsOpening()
     lent.insert(QStringLiteral("Status"), QStringLiteral("Vermist"));
     m_f.addItem(Categorie::Boeken, lent);
     m_f.addItem(Categorie::Boeken, Fixture::fullItem(Categorie::Boeken, QStringLiteral("2")));
-    auto list = openList(Categorie::Boeken);
+    auto list = m_f.openList(Categorie::Boeken);
 
     QVERIFY(whileShown(Categorie::Boeken, false, *list, [](frmRecord &window) {
         QVERIFY(!window.controls().txtTitel->isEnabled());

@@ -3,6 +3,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Desktop.h"
 #include "support/DaoCheck.h"
+#include "support/Files.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestFolder.h"
 
@@ -25,8 +26,10 @@
 #include <sys/stat.h>
 
 using shell::Categorie;
+using testsupport::fileBytes;
 using testsupport::ScriptedDesktop;
 using testsupport::TestFolder;
+using testsupport::writeFile;
 
 namespace {
 
@@ -44,17 +47,6 @@ const QStringList allListFiles = {
     "GenreBoek", "GenreCD",    "GenreDVD",  "GenreSoftware", "GenreSpel", "GenreStrip", "Taal",     "Doelgroep",
     "Aantal",    "Aantal2",    "Aantal3",   "Status",        "Waardering", "AardBoek",  "AardCDVD", "AardVinyl",
     "AardVideo", "AardSpel",   "AardStrip", "Jaar",          "Bijlage",   "Case"};
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QString dataFile(const TestFolder &folder, const QString &name)
-{
-    return folder.path() + QLatin1String("/Data/") + name;
-}
 
 QStringList entriesOf(const QComboBox *list)
 {
@@ -112,6 +104,9 @@ class tst_LijstBestand : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+
     void readsLines_data();
     void readsLines();
     void readErrors_data();
@@ -131,7 +126,23 @@ private slots:
     void aanpassenYes_data();
     void aanpassenYes();
     void fileDialogOffersOpenen();
+
+private:
+    QString dataFile(const QString &name) const { return m_folder->path() + QLatin1String("/Data/") + name; }
+
+    std::unique_ptr<TestFolder> m_folder;
 };
+
+void tst_LijstBestand::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+}
+
+void tst_LijstBestand::cleanup()
+{
+    m_folder.reset();
+}
 
 void tst_LijstBestand::readsLines_data()
 {
@@ -179,9 +190,7 @@ void tst_LijstBestand::readsLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
-    TestFolder folder;
-    QVERIFY2(folder.isValid(), qPrintable(folder.error()));
-    const QString path = dataFile(folder, QStringLiteral("Taal.txt"));
+    const QString path = dataFile(QStringLiteral("Taal.txt"));
     QVERIFY(writeFile(path, bytes));
 
     testsupport::guarded([&] { QCOMPARE(edit::readListFile(path), lines); });
@@ -207,13 +216,11 @@ void tst_LijstBestand::readErrors()
     QFETCH(QString, name);
     QFETCH(QString, made);
     QFETCH(int, number);
-    TestFolder folder;
-    QVERIFY2(folder.isValid(), qPrintable(folder.error()));
-    const QString path = dataFile(folder, name);
+    const QString path = dataFile(name);
     if (!made.isEmpty())
         QVERIFY(QFile::remove(path));
     if (made == QLatin1String("link to nothing")) {
-        QVERIFY(QFile::link(folder.path() + QStringLiteral("/nergens.txt"), path));
+        QVERIFY(QFile::link(m_folder->path() + QStringLiteral("/nergens.txt"), path));
     } else if (made == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(path));
     } else if (made == QLatin1String("pipe")) {
@@ -238,9 +245,7 @@ void tst_LijstBestand::readErrors()
 
 void tst_LijstBestand::readsUpToTheLimit()
 {
-    TestFolder folder;
-    QVERIFY2(folder.isValid(), qPrintable(folder.error()));
-    const QString path = dataFile(folder, QStringLiteral("Taal.txt"));
+    const QString path = dataFile(QStringLiteral("Taal.txt"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(edit::MaxListFileSize - 2));
     QVERIFY(file.seek(edit::MaxListFileSize - 2) && file.write("\r\n") == 2);
@@ -282,9 +287,7 @@ void tst_LijstBestand::fillsOneDropDown()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, sorted);
     QFETCH(QStringList, entries);
-    TestFolder folder;
-    QVERIFY2(folder.isValid(), qPrintable(folder.error()));
-    const QString path = dataFile(folder, QStringLiteral("GenreCD.txt"));
+    const QString path = dataFile(QStringLiteral("GenreCD.txt"));
     QVERIFY(writeFile(path, bytes));
     const auto window = windowWith({"cboGenre"});
     QComboBox *list = comboBox(*window, "cboGenre");
@@ -297,14 +300,12 @@ void tst_LijstBestand::fillsOneDropDown()
 
 void tst_LijstBestand::missingFileLeavesDropDownEmpty()
 {
-    TestFolder folder;
-    QVERIFY2(folder.isValid(), qPrintable(folder.error()));
-    QVERIFY(QFile::remove(dataFile(folder, "GenreCD.txt")));
+    QVERIFY(QFile::remove(dataFile("GenreCD.txt")));
     const auto window = windowWith({"cboGenre"});
     QComboBox *list = comboBox(*window, "cboGenre");
 
     const int number = testsupport::daoErrorOf(
-        [&] { edit::LadenLijstBestand(dataFile(folder, "GenreCD.txt"), list, true); });
+        [&] { edit::LadenLijstBestand(dataFile("GenreCD.txt"), list, true); });
     QCOMPARE(number, edit::ListFileError::FileNotFound);
     QCOMPARE(list->count(), 0);
     QCOMPARE(list->currentText(), QString());
@@ -342,12 +343,10 @@ void tst_LijstBestand::fillsTheWindowsDropDowns()
     QFETCH(QString, bijlage);
     QFETCH(QString, kast);
     QFETCH(int, filled);
-    TestFolder folder;
-    QVERIFY2(folder.isValid(), qPrintable(folder.error()));
     // Each file holds two lines naming it, the later one first in the
     // alphabet: a drop-down shows which file filled it and whether it sorted.
     for (const QString &file : allListFiles)
-        QVERIFY(writeFile(dataFile(folder, file + ".txt"), QString("2 %1\r\n1 %1\r\n").arg(file).toUtf8()));
+        QVERIFY(writeFile(dataFile(file + ".txt"), QString("2 %1\r\n1 %1\r\n").arg(file).toUtf8()));
 
     const QMap<QString, QString> expectedFile{
         {"cboGenre", genre},     {"cboTaal", "Taal"},        {"cboDoelgroep", "Doelgroep"},
@@ -390,9 +389,7 @@ void tst_LijstBestand::fillsTheWindowsDropDowns()
 
 void tst_LijstBestand::missingStatusStopsTheFill()
 {
-    TestFolder folder;
-    QVERIFY2(folder.isValid(), qPrintable(folder.error()));
-    QVERIFY(QFile::remove(dataFile(folder, "Status.txt")));
+    QVERIFY(QFile::remove(dataFile("Status.txt")));
     const auto window = windowWith(allComboBoxes);
 
     try {
@@ -407,7 +404,7 @@ void tst_LijstBestand::missingStatusStopsTheFill()
     const QStringList files = {"GenreCD.txt", "Taal.txt", "Doelgroep.txt", "Aantal.txt", "Aantal.txt"};
     for (int i = 0; i < before.size(); ++i) {
         const QComboBox *list = comboBox(*window, before[i]);
-        const QStringList lines = edit::readListFile(dataFile(folder, files[i]));
+        const QStringList lines = edit::readListFile(dataFile(files[i]));
         QVERIFY2(!lines.isEmpty(), qPrintable(files[i]));
         QVERIFY2(!entriesOf(list).contains(oldEntry) && list->count() == lines.size(), qPrintable(before[i]));
         QVERIFY(list->currentText().isEmpty());
@@ -422,8 +419,6 @@ void tst_LijstBestand::missingStatusStopsTheFill()
 
 void tst_LijstBestand::missingDropDownIsReported()
 {
-    TestFolder folder;
-    QVERIFY2(folder.isValid(), qPrintable(folder.error()));
     QStringList names = allComboBoxes;
     names.removeAll("cboJaar");
     const auto window = windowWith(names);
@@ -439,8 +434,6 @@ void tst_LijstBestand::missingDropDownIsReported()
 
 void tst_LijstBestand::aanpassenNo()
 {
-    TestFolder folder;
-    QVERIFY2(folder.isValid(), qPrintable(folder.error()));
     ScriptedDesktop desktop;
     desktop.answerNext(ui::Answer::No);
     QWidget window;
@@ -477,16 +470,11 @@ void tst_LijstBestand::aanpassenYes()
     QFETCH(Categorie, categorie);
     QFETCH(QString, preset);
     QFETCH(std::optional<QString>, chosen);
-    TestFolder folder;
-    QVERIFY2(folder.isValid(), qPrintable(folder.error()));
     ScriptedDesktop desktop;
     desktop.answerNext(ui::Answer::Yes);
-    desktop.chooseNext(chosen ? std::optional<QString>(dataFile(folder, *chosen)) : std::nullopt);
+    desktop.chooseNext(chosen ? std::optional<QString>(dataFile(*chosen)) : std::nullopt);
     const auto window = windowWith({"cboGenre"});
-    const QByteArray taalBefore = [&] {
-        QFile file(dataFile(folder, "Taal.txt"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray taalBefore = fileBytes(dataFile("Taal.txt"));
 
     edit::AanpassenLijsten(window.get(), categorie);
 
@@ -496,13 +484,13 @@ void tst_LijstBestand::aanpassenYes()
     QCOMPARE(request.kind, ui::FileRequest::Open);
     QCOMPARE(request.title, QStringLiteral("Tekstbestand openen ..."));
     QCOMPARE(request.filter, QStringLiteral("Tekstbestanden (*.txt)|*.txt"));
-    QCOMPARE(QFileInfo(request.start), QFileInfo(dataFile(folder, preset)));
+    QCOMPARE(QFileInfo(request.start), QFileInfo(dataFile(preset)));
     QVERIFY(request.offerOpenInEditor);
     QCOMPARE(request.parent, window.get());
     // Neither the window nor the chosen file is touched.
     QCOMPARE(entriesOf(comboBox(*window, "cboGenre")), QStringList{oldEntry});
     QCOMPARE(comboBox(*window, "cboGenre")->currentText(), oldEntry);
-    QFile taal(dataFile(folder, "Taal.txt"));
+    QFile taal(dataFile("Taal.txt"));
     QVERIFY(taal.open(QIODevice::ReadOnly));
     QCOMPARE(taal.readAll(), taalBefore);
     QVERIFY(desktop.openedUrls().isEmpty());
@@ -510,14 +498,12 @@ void tst_LijstBestand::aanpassenYes()
 
 void tst_LijstBestand::fileDialogOffersOpenen()
 {
-    TestFolder folder;
-    QVERIFY2(folder.isValid(), qPrintable(folder.error()));
     ScriptedDesktop desktop;
 
     ui::FileRequest request;
     request.title = QStringLiteral("Tekstbestand openen ...");
     request.filter = QStringLiteral("Tekstbestanden (*.txt)|*.txt");
-    request.start = dataFile(folder, "GenreSpel.txt");
+    request.start = dataFile("GenreSpel.txt");
 
     // Without the flag the file list keeps the dialog's own menu.
     QVERIFY(!ui::makeFileDialog(request)->findChild<QAction *>("actOpenen"));
@@ -526,7 +512,7 @@ void tst_LijstBestand::fileDialogOffersOpenen()
     const std::unique_ptr<QFileDialog> dialog = ui::makeFileDialog(request);
     QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
     QCOMPARE(dialog->windowTitle(), request.title);
-    QCOMPARE(QFileInfo(dialog->directory().path()), QFileInfo(folder.path() + "/Data"));
+    QCOMPARE(QFileInfo(dialog->directory().path()), QFileInfo(m_folder->path() + "/Data"));
     QAction *openen = dialog->findChild<QAction *>("actOpenen");
     QVERIFY(openen);
     QCOMPARE(openen->text(), QStringLiteral("Openen"));
@@ -540,7 +526,7 @@ void tst_LijstBestand::fileDialogOffersOpenen()
     QVERIFY(view);
     QCOMPARE(view->contextMenuPolicy(), Qt::CustomContextMenu);
 
-    const QString target = dataFile(folder, "Taal.txt");
+    const QString target = dataFile("Taal.txt");
     auto *model = qobject_cast<QFileSystemModel *>(view->model());
     QVERIFY(model);
     QModelIndex index;

@@ -18,6 +18,7 @@ using edit::frmRecord;
 using edit::LinkSite;
 using recordtest::Categorie;
 using recordtest::Fixture;
+using testsupport::fileBytes;
 using testsupport::Row;
 
 Q_DECLARE_METATYPE(QList<LinkSite>)
@@ -39,11 +40,7 @@ QImage twoColourPicture()
 
 QByteArray pictureFile(const char *format)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    twoColourPicture().save(&buffer, format, 95);
-    return bytes;
+    return testsupport::imageBytes(twoColourPicture(), format, 95);
 }
 
 // A file as the picture loader reads it: the format it recognises in the
@@ -70,12 +67,6 @@ bool near(QColor actual, QColor expected)
     return std::abs(actual.red() - expected.red()) <= tolerance
         && std::abs(actual.green() - expected.green()) <= tolerance
         && std::abs(actual.blue() - expected.blue()) <= tolerance;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "picture/LaadAnimGif.h"
 
 #include "platform/dao/DaoError.h"
+#include "support/Files.h"
 #include "support/ScriptedDesktop.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <optional>
 
 using picture::GIF;
+using testsupport::fileBytes;
+using testsupport::writeFile;
 
 namespace {
 
@@ -56,18 +59,6 @@ ImageData imageData(const QByteArray &file)
         result.codes.append(code);
     }
     return result;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A picture of 8-bit indices into a table of distinct colours. The colour
@@ -270,7 +261,7 @@ void TestGif::onePixelFile()
     expected.append(QByteArray(768 - 6, '\0'));
     expected.append("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x07", 10);
     expected.append("\x08\x04\x00\x01\x04\x04\x00\x3B", 8);
-    QCOMPARE(readAll(path()), expected);
+    QCOMPARE(fileBytes(path()), expected);
     QCOMPARE(filesInFolder(), QStringList{QStringLiteral("out.gif")});
 }
 
@@ -305,7 +296,7 @@ void TestGif::transparentIndex()
 
     GIF gif;
     QVERIFY(gif.SaveGIF(picture, path(), true, transColor));
-    const QByteArray file = readAll(path());
+    const QByteArray file = fileBytes(path());
     QVERIFY(file.startsWith("GIF89a"));
     QCOMPARE(file.mid(6 + 7 + 768, 8), QByteArray("\x21\xF9\x04\x09\x00\x00", 6) + char(index) + '\0');
     QCOMPARE(file.mid(6 + 7 + 768 + 8, 1), QByteArray("\x2C"));
@@ -339,7 +330,7 @@ void TestGif::codes()
     QFETCH(QList<int>, codes);
     GIF gif;
     QVERIFY(gif.SaveGIF(picture, path()));
-    QCOMPARE(imageData(readAll(path())).codes, codes);
+    QCOMPARE(imageData(fileBytes(path())).codes, codes);
 }
 
 void TestGif::cubeColours()
@@ -409,7 +400,7 @@ void TestGif::readsBack()
     for (const bool useTrans : {false, true}) {
         const QString name = useTrans ? QStringLiteral("trans.gif") : QStringLiteral("plain.gif");
         QVERIFY(gif.SaveGIF(picture, path(name), useTrans, transColor));
-        const QByteArray file = readAll(path(name));
+        const QByteArray file = fileBytes(path(name));
         QVERIFY(file.startsWith(useTrans ? "GIF89a" : "GIF87a"));
         const QString blocks = blockFaults(imageData(file));
         QVERIFY2(blocks.isEmpty(), qPrintable(blocks));
@@ -514,7 +505,7 @@ void TestGif::refusedBeforeWriting()
     QCOMPARE(thrown, std::optional<int>(number));
     QVERIFY(!description.isEmpty());
     QCOMPARE(progressCount, 0);
-    QCOMPARE(readAll(path()), old);
+    QCOMPARE(fileBytes(path()), old);
     QCOMPARE(filesInFolder(), (QStringList{QStringLiteral("map"), QStringLiteral("out.gif")}));
     QVERIFY(QDir(path(QStringLiteral("map"))).isEmpty());
 
@@ -550,7 +541,7 @@ void TestGif::failedWriteLeavesTheOldFile()
 
     QCOMPARE(thrown, std::optional<int>(75));
     QVERIFY(progressCount > 0);
-    QCOMPARE(readAll(path()), old);
+    QCOMPARE(fileBytes(path()), old);
     QCOMPARE(filesInFolder(), QStringList{QStringLiteral("out.gif")});
 }
 
@@ -563,7 +554,7 @@ void TestGif::clearCodeBeforeEveryFewHundredthEndCode()
     QList<int> withClear;
     for (int call = 1; call <= 800; ++call) {
         QVERIFY(gif.SaveGIF(picture, path()));
-        const QList<int> codes = imageData(readAll(path())).codes;
+        const QList<int> codes = imageData(fileBytes(path())).codes;
         if (codes == QList<int>{256, 0, 256, 257}) {
             withClear.append(call);
             QVERIFY(differences(picture, QImage(path()), -1).isEmpty());

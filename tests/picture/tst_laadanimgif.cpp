@@ -1,5 +1,6 @@
 #include "picture/LaadAnimGif.h"
 
+#include "support/Files.h"
 #include "support/GifBytes.h"
 #include "support/ScriptedDesktop.h"
 
@@ -97,10 +98,7 @@ void TestLaadAnimGif::cleanup()
 QString TestLaadAnimGif::write(const QByteArray &bytes, const QString &name)
 {
     const QString path = m_dir->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
+    return testsupport::writeFile(path, bytes) ? path : QString();
 }
 
 void TestLaadAnimGif::cutsEveryFrame()

@@ -6,14 +6,14 @@
 #include "picture/Photo.h"
 #include "picture/modFotoBestand.h"
 
-#include "platform/dao/Connection.h"
-#include "platform/dao/Recordset.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/ProgramFolder.h"
 #include "platform/ui/Twips.h"
+#include "support/Catalogue.h"
 #include "support/DaoCheck.h"
+#include "support/Files.h"
+#include "support/Pictures.h"
 #include "support/ScriptedDesktop.h"
-#include "support/TestFolder.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -32,8 +32,10 @@
 
 using dao::CursorLocation;
 using picture::Photo;
+using testsupport::fileBytes;
 using testsupport::guarded;
 using testsupport::Row;
+using testsupport::writeFile;
 
 Q_DECLARE_METATYPE(dao::CursorLocation)
 
@@ -53,11 +55,7 @@ QImage testImage(const QSize &size, const QColor &color)
 
 QByteArray pictureBytes(const char *format, const QSize &size, const QColor &color)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    testImage(size, color).save(&buffer, format);
-    return bytes;
+    return testsupport::imageBytes(testImage(size, color), format);
 }
 
 // Picture bytes made exactly `length` long: a PNG or BMP reader stops at the
@@ -80,13 +78,6 @@ QByteArray countedBytes(int length)
     return bytes;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // A large file written fast: a mark at each end around a hole.
 bool writeSparseFile(const QString &path, qint64 length)
 {
@@ -96,12 +87,6 @@ bool writeSparseFile(const QString &path, qint64 length)
     return file.seek(0) && file.write("HEAD") == 4 && file.seek(length - 4) && file.write("TAIL") == 4;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 Row book(const QString &nummer, const QVariant &foto = {})
 {
     return Row{{QStringLiteral("Nummer"), nummer}, {QStringLiteral("Titel"), QStringLiteral("Boek ") + nummer},
@@ -109,35 +94,31 @@ Row book(const QString &nummer, const QVariant &foto = {})
 }
 
 // A program folder with books in its catalogue and a record set on them.
-struct Catalogue
+struct BooksCatalogue : testsupport::Catalogue
 {
-    testsupport::TestFolder folder;
-    dao::Connection connection;
-    dao::Recordset books;
+    dao::Recordset *books = nullptr;
 
     bool open(const QList<Row> &rows, CursorLocation location = CursorLocation::Client)
     {
-        if (!folder.isValid()) {
-            qWarning("%s", qPrintable(folder.error()));
+        if (!isValid()) {
+            qWarning("%s", qPrintable(error()));
             return false;
         }
-        const QString error = testsupport::fillTable(folder.catalogueFile(), QStringLiteral("tblBoeken"), rows);
-        if (!error.isEmpty()) {
-            qWarning("%s", qPrintable(error));
+        const QString failure = fill(QStringLiteral("tblBoeken"), rows);
+        if (!failure.isEmpty()) {
+            qWarning("%s", qPrintable(failure));
             return false;
         }
-        connection.Open(folder.catalogueFile());
-        books.setCursorLocation(location);
-        books.Open(dao::Query::table(QStringLiteral("tblBoeken")), connection);
+        books = &Catalogue::open(QStringLiteral("tblBoeken"), location);
         return true;
     }
 
-    QString file(const QString &name) const { return folder.path() + QLatin1String("/Beeld/") + name; }
+    QString file(const QString &name) const { return path() + QLatin1String("/Beeld/") + name; }
 
     QVariant stored(const QString &nummer) const
     {
-        return testsupport::selectValue(folder.catalogueFile(),
-                                        QStringLiteral("SELECT Foto FROM tblBoeken WHERE Nummer = ?"), {nummer});
+        return testsupport::selectValue(catalogueFile(), QStringLiteral("SELECT Foto FROM tblBoeken WHERE Nummer = ?"),
+                                        {nummer});
     }
 };
 
@@ -282,7 +263,7 @@ void TestPhoto::storesTheFileInPieces()
     QFETCH(int, length);
     QFETCH(CursorLocation, location);
     guarded([&] {
-        Catalogue catalogue;
+        BooksCatalogue catalogue;
         // The row holds an older, longer photo: the first piece replaces it.
         QVERIFY(catalogue.open({book("1", countedBytes(5000).right(4000))}, location));
         testsupport::ScriptedDesktop desktop;
@@ -293,16 +274,16 @@ void TestPhoto::storesTheFileInPieces()
         Photo photo;
         QCOMPARE(choose(photo, desktop, path), path);
         QSignalSpy saving(&photo, &Photo::OnFotoSaving);
-        catalogue.connection.BeginTrans();
-        photo.FotoOpslaan(catalogue.books.Fields(QStringLiteral("Foto")));
-        catalogue.books.Update();
-        catalogue.connection.CommitTrans();
+        catalogue.connection().BeginTrans();
+        photo.FotoOpslaan(catalogue.books->Fields(QStringLiteral("Foto")));
+        catalogue.books->Update();
+        catalogue.connection().CommitTrans();
 
         QCOMPARE(saving.count(), 1);
         QCOMPARE(saving.at(0).at(0).toBool(), true);
         QCOMPARE(saving.at(0).at(1).toString(), path);
         QCOMPARE(catalogue.stored(QStringLiteral("1")).toByteArray(), bytes);
-        QCOMPARE(catalogue.books.Fields(QStringLiteral("Foto")).ActualSize(), qint64(length));
+        QCOMPARE(catalogue.books->Fields(QStringLiteral("Foto")).ActualSize(), qint64(length));
         // The file was let go: it can be replaced at once.
         QVERIFY(QFile::remove(path));
     });
@@ -323,7 +304,7 @@ void TestPhoto::storesUpTo32MiB()
     QFETCH(qint64, length);
     QFETCH(bool, stored);
     guarded([&] {
-        Catalogue catalogue;
+        BooksCatalogue catalogue;
         const QByteArray old = countedBytes(3000);
         QVERIFY(catalogue.open({book("1", old)}));
         testsupport::ScriptedDesktop desktop;
@@ -333,15 +314,15 @@ void TestPhoto::storesUpTo32MiB()
         Photo photo;
         choose(photo, desktop, path);
         QSignalSpy saving(&photo, &Photo::OnFotoSaving);
-        photo.FotoOpslaan(catalogue.books.Fields(QStringLiteral("Foto")));
-        if (catalogue.books.isEditing())
-            catalogue.books.Update();
+        photo.FotoOpslaan(catalogue.books->Fields(QStringLiteral("Foto")));
+        if (catalogue.books->isEditing())
+            catalogue.books->Update();
 
         QCOMPARE(saving.count(), 1);
         QCOMPARE(saving.at(0).at(0).toBool(), stored);
         QCOMPARE(saving.at(0).at(1).toString(), path);
         if (stored)
-            QVERIFY(catalogue.stored(QStringLiteral("1")).toByteArray() == readFile(path));
+            QVERIFY(catalogue.stored(QStringLiteral("1")).toByteArray() == fileBytes(path));
         else
             QCOMPARE(catalogue.stored(QStringLiteral("1")).toByteArray(), old);
     });
@@ -364,7 +345,7 @@ void TestPhoto::storesNothingWithoutBytes()
     QFETCH(QString, situation);
     QFETCH(int, events);
     guarded([&] {
-        Catalogue catalogue;
+        BooksCatalogue catalogue;
         const QByteArray old = pictureBytes("PNG", QSize(4, 3), Qt::blue);
         QVERIFY(catalogue.open({book("1", old)}));
         testsupport::ScriptedDesktop desktop;
@@ -389,9 +370,9 @@ void TestPhoto::storesNothingWithoutBytes()
         }
 
         QSignalSpy saving(&photo, &Photo::OnFotoSaving);
-        photo.FotoOpslaan(catalogue.books.Fields(QStringLiteral("Foto")));
-        if (catalogue.books.isEditing())
-            catalogue.books.Update();
+        photo.FotoOpslaan(catalogue.books->Fields(QStringLiteral("Foto")));
+        if (catalogue.books->isEditing())
+            catalogue.books->Update();
 
         QCOMPARE(saving.count(), events);
         if (events) {
@@ -432,16 +413,16 @@ void TestPhoto::showsTheColumnThroughTheTemporaryFile()
     QFETCH(QSize, size);
     QFETCH(CursorLocation, location);
     guarded([&] {
-        Catalogue catalogue;
+        BooksCatalogue catalogue;
         QVERIFY(catalogue.open({book("1", bytes)}, location));
         Photo photo;
         QSignalSpy loading(&photo, &Photo::OnFotoLoading);
 
-        const QString result = photo.LadenFotoBestand(catalogue.books.Fields(QStringLiteral("Foto")));
+        const QString result = photo.LadenFotoBestand(catalogue.books->Fields(QStringLiteral("Foto")));
 
         QCOMPARE(result, QFileInfo(ProgramFolder::temporaryPictureFile()).absoluteFilePath());
-        QCOMPARE(QFileInfo(result).absolutePath(), QDir(catalogue.folder.path() + "/Data").absolutePath());
-        QCOMPARE(readFile(result), bytes);
+        QCOMPARE(QFileInfo(result).absolutePath(), QDir(catalogue.path() + "/Data").absolutePath());
+        QCOMPARE(fileBytes(result), bytes);
         QCOMPARE(loading.count(), 1);
         QCOMPARE(loading.at(0).at(0).toBool(), true);
         QCOMPARE(loading.at(0).at(1).toString(), QString());
@@ -455,20 +436,20 @@ void TestPhoto::showsTheColumnThroughTheTemporaryFile()
 void TestPhoto::smallAfterLargeRewritesTheTemporaryFile()
 {
     guarded([&] {
-        Catalogue catalogue;
+        BooksCatalogue catalogue;
         const QByteArray large = pictureBytes("BMP", QSize(120, 90), Qt::green);
         const QByteArray small = pictureBytes("PNG", QSize(3, 2), Qt::blue);
         QVERIFY(large.size() > 3 * small.size());
         QVERIFY(catalogue.open({book("1", large), book("2", small)}));
         Photo photo;
 
-        QVERIFY(!photo.LadenFotoBestand(catalogue.books.Fields(QStringLiteral("Foto"))).isEmpty());
+        QVERIFY(!photo.LadenFotoBestand(catalogue.books->Fields(QStringLiteral("Foto"))).isEmpty());
         QCOMPARE(photo.Picture().size(), QSize(120, 90));
-        catalogue.books.MoveNext();
-        const QString result = photo.LadenFotoBestand(catalogue.books.Fields(QStringLiteral("Foto")));
+        catalogue.books->MoveNext();
+        const QString result = photo.LadenFotoBestand(catalogue.books->Fields(QStringLiteral("Foto")));
 
         QCOMPARE(QFileInfo(result).size(), qint64(small.size()));
-        QCOMPARE(readFile(result), small);
+        QCOMPARE(fileBytes(result), small);
         QCOMPARE(photo.Picture().size(), QSize(3, 2));
     });
 }
@@ -484,7 +465,7 @@ void TestPhoto::temporaryFileReplacesALinkInItsPlace()
 {
     QFETCH(bool, targetExists);
     guarded([&] {
-        Catalogue catalogue;
+        BooksCatalogue catalogue;
         const QByteArray bytes = pictureBytes("PNG", QSize(5, 4), Qt::red);
         QVERIFY(catalogue.open({book("1", bytes)}));
         // A link planted where the temporary file goes, to a file outside.
@@ -497,16 +478,16 @@ void TestPhoto::temporaryFileReplacesALinkInItsPlace()
         QVERIFY(QFile::link(target, ProgramFolder::temporaryPictureFile()));
         Photo photo;
 
-        const QString result = photo.LadenFotoBestand(catalogue.books.Fields(QStringLiteral("Foto")));
+        const QString result = photo.LadenFotoBestand(catalogue.books->Fields(QStringLiteral("Foto")));
 
         QCOMPARE(result, QFileInfo(ProgramFolder::temporaryPictureFile()).absoluteFilePath());
         QCOMPARE(photo.Picture().size(), QSize(5, 4));
         const QFileInfo written(result);
         QVERIFY(!written.isSymLink());
-        QCOMPARE(readFile(result), bytes);
+        QCOMPARE(fileBytes(result), bytes);
         QCOMPARE(QFileInfo::exists(target), targetExists);
         if (targetExists)
-            QCOMPARE(readFile(target), precious);
+            QCOMPARE(fileBytes(target), precious);
         // Nothing else is left in the folder.
         QCOMPARE(QDir(written.absolutePath()).entryList({QStringLiteral("RscPic*")}, QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("RscPic.tmp")});
@@ -529,7 +510,7 @@ void TestPhoto::failedLoadKeepsTheShownPicture()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, temporaryFileIsAFolder);
     guarded([&] {
-        Catalogue catalogue;
+        BooksCatalogue catalogue;
         const QByteArray shown = pictureBytes("PNG", QSize(7, 6), Qt::green);
         QVERIFY(catalogue.open({book("1", shown), book("2", bytes)}));
         testsupport::ScriptedDesktop desktop;
@@ -537,17 +518,17 @@ void TestPhoto::failedLoadKeepsTheShownPicture()
         QVERIFY(writeFile(chosen, shown));
         Photo photo;
         choose(photo, desktop, chosen);
-        QVERIFY(!photo.LadenFotoBestand(catalogue.books.Fields(QStringLiteral("Foto"))).isEmpty());
+        QVERIFY(!photo.LadenFotoBestand(catalogue.books->Fields(QStringLiteral("Foto"))).isEmpty());
         const QImage before = photo.Picture();
         QCOMPARE(before.size(), QSize(7, 6));
         if (temporaryFileIsAFolder) {
             QVERIFY(QFile::remove(ProgramFolder::temporaryPictureFile()));
             QVERIFY(QDir().mkdir(ProgramFolder::temporaryPictureFile()));
         }
-        catalogue.books.MoveNext();
+        catalogue.books->MoveNext();
         QSignalSpy loading(&photo, &Photo::OnFotoLoading);
 
-        const QString result = photo.LadenFotoBestand(catalogue.books.Fields(QStringLiteral("Foto")));
+        const QString result = photo.LadenFotoBestand(catalogue.books->Fields(QStringLiteral("Foto")));
 
         QCOMPARE(result, QString());
         QCOMPARE(loading.count(), 1);
@@ -557,7 +538,7 @@ void TestPhoto::failedLoadKeepsTheShownPicture()
         QCOMPARE(photo.NaamFotoBestand(), chosen);
         QVERIFY(desktop.messages().isEmpty());
         // No half-written file of its own is left beside it.
-        QCOMPARE(QDir(catalogue.folder.path() + "/Data").entryList({QStringLiteral("RscPic.tmp.*")}, QDir::AllEntries),
+        QCOMPARE(QDir(catalogue.path() + "/Data").entryList({QStringLiteral("RscPic.tmp.*")}, QDir::AllEntries),
                  QStringList());
     });
 }
@@ -590,7 +571,7 @@ void TestPhoto::chooserAsksForAPicture()
 void TestPhoto::cancelClearsThePictureAndKeepsTheStoredOne()
 {
     guarded([&] {
-        Catalogue catalogue;
+        BooksCatalogue catalogue;
         const QByteArray stored = pictureBytes("PNG", QSize(4, 4), Qt::blue);
         QVERIFY(catalogue.open({book("1", stored)}));
         testsupport::ScriptedDesktop desktop;
@@ -607,8 +588,8 @@ void TestPhoto::cancelClearsThePictureAndKeepsTheStoredOne()
         QCOMPARE(photo.NaamFotoBestand(), QString());
         QCOMPARE(picture::LaatsteMap(), QFileInfo(path).absolutePath());
         QSignalSpy saving(&photo, &Photo::OnFotoSaving);
-        photo.FotoOpslaan(catalogue.books.Fields(QStringLiteral("Foto")));
-        QVERIFY(!catalogue.books.isEditing());
+        photo.FotoOpslaan(catalogue.books->Fields(QStringLiteral("Foto")));
+        QVERIFY(!catalogue.books->isEditing());
         QCOMPARE(saving.count(), 0);
         QCOMPARE(catalogue.stored(QStringLiteral("1")).toByteArray(), stored);
         QVERIFY(desktop.messages().isEmpty());
@@ -618,7 +599,7 @@ void TestPhoto::cancelClearsThePictureAndKeepsTheStoredOne()
 void TestPhoto::unreadableChoiceIsReportedAndStaysChosen()
 {
     guarded([&] {
-        Catalogue catalogue;
+        BooksCatalogue catalogue;
         QVERIFY(catalogue.open({book("1")}));
         testsupport::ScriptedDesktop desktop;
         const QString picturePath = catalogue.file(QStringLiteral("goed.png"));
@@ -645,8 +626,8 @@ void TestPhoto::unreadableChoiceIsReportedAndStaysChosen()
 
         // The host's save stores the file all the same.
         QSignalSpy saving(photo, &Photo::OnFotoSaving);
-        photo->FotoOpslaan(catalogue.books.Fields(QStringLiteral("Foto")));
-        catalogue.books.Update();
+        photo->FotoOpslaan(catalogue.books->Fields(QStringLiteral("Foto")));
+        catalogue.books->Update();
         QCOMPARE(saving.count(), 1);
         QCOMPARE(saving.at(0).at(0).toBool(), true);
         QCOMPARE(catalogue.stored(QStringLiteral("1")).toByteArray(), text);
@@ -719,7 +700,7 @@ void TestPhoto::chooserIsOwnedByTheWindowOfItsControl()
 void TestPhoto::fileNameEndingInABlankIsShownAndStored()
 {
     guarded([&] {
-        Catalogue catalogue;
+        BooksCatalogue catalogue;
         QVERIFY(catalogue.open({book("1")}));
         testsupport::ScriptedDesktop desktop;
         // Beside it a file of the trimmed name, which must not be the one taken.
@@ -733,8 +714,8 @@ void TestPhoto::fileNameEndingInABlankIsShownAndStored()
 
         QVERIFY(desktop.messages().isEmpty());
         QCOMPARE(photo.Picture().size(), QSize(6, 5));
-        photo.FotoOpslaan(catalogue.books.Fields(QStringLiteral("Foto")));
-        catalogue.books.Update();
+        photo.FotoOpslaan(catalogue.books->Fields(QStringLiteral("Foto")));
+        catalogue.books->Update();
         QCOMPARE(catalogue.stored(QStringLiteral("1")).toByteArray(), bytes);
     });
 }
@@ -1053,7 +1034,7 @@ void TestPhoto::savedPropertiesOnlyWhenChanged()
 void TestPhoto::writingAPropertyMarksItChanged()
 {
     guarded([&] {
-        Catalogue catalogue;
+        BooksCatalogue catalogue;
         QVERIFY(catalogue.open({book("1", pictureBytes("PNG", QSize(2, 2), Qt::red))}));
         Photo photo;
         QSignalSpy changed(&photo, &Photo::propertyChanged);
@@ -1073,7 +1054,7 @@ void TestPhoto::writingAPropertyMarksItChanged()
         changed.clear();
         photo.readProperties(QVariantMap{{QStringLiteral("Stretch"), false}});
         photo.Reset();
-        QVERIFY(!photo.LadenFotoBestand(catalogue.books.Fields(QStringLiteral("Foto"))).isEmpty());
+        QVERIFY(!photo.LadenFotoBestand(catalogue.books->Fields(QStringLiteral("Foto"))).isEmpty());
         QCOMPARE(changed.count(), 0);
     });
 }

@@ -3,20 +3,17 @@
 // What the report tests share: a small layout, numbered rows, and a
 // catalogue of books to fill them from.
 
-#include "platform/dao/Connection.h"
-#include "platform/dao/Recordset.h"
 #include "platform/dao/Today.h"
 #include "platform/report/Layout.h"
+#include "support/Catalogue.h"
 #include "support/DaoCheck.h"
-#include "support/TestFolder.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace reporttest {
 
 using report::Control;
+using testsupport::numberedItems;
 using testsupport::Row;
 
 // A small layout: margins of 100, a report header of 300, a page header of
@@ -43,51 +40,24 @@ inline report::Layout smallLayout(int detailHeight = 100)
     return layout;
 }
 
-// Items 1 to count titled "Titel 1" ... .
-inline QList<Row> numberedItems(int count)
-{
-    QList<Row> rows;
-    for (int i = 1; i <= count; ++i)
-        rows << Row{{QStringLiteral("Nummer"), QString::number(i)},
-                    {QStringLiteral("Titel"), QStringLiteral("Titel %1").arg(i)}};
-    return rows;
-}
-
 // A fresh program folder with its catalogue open, on 16 December 2026.
 class BooksCatalogue
 {
 public:
-    BooksCatalogue()
-    {
-        dao::fixToday(QDate(2026, 12, 16));
-        if (m_folder.isValid())
-            m_connection.Open(m_folder.catalogueFile());
-    }
+    BooksCatalogue() { dao::fixToday(QDate(2026, 12, 16)); }
     ~BooksCatalogue() { dao::fixToday(QDate()); }
 
-    bool isValid() const { return m_folder.isValid() && m_connection.state() == dao::Connection::StateOpen; }
+    bool isValid() const { return m_catalogue.isValid(); }
+    QString error() const { return m_catalogue.error(); }
 
-    // Writes the rows into tblBoeken; false (after a warning) when it fails.
-    bool fill(const QList<Row> &rows)
-    {
-        const QString error = testsupport::fillTable(m_folder.catalogueFile(), QStringLiteral("tblBoeken"), rows);
-        if (!error.isEmpty())
-            qWarning("%s", qPrintable(error));
-        return error.isEmpty();
-    }
+    // Writes the rows into tblBoeken; an error text, empty on success.
+    QString fill(const QList<Row> &rows) { return m_catalogue.fill(QStringLiteral("tblBoeken"), rows); }
 
     // Every row of tblBoeken, client-side, as the list window reads it.
-    std::unique_ptr<dao::Recordset> open()
-    {
-        auto rs = std::make_unique<dao::Recordset>();
-        rs->setCursorLocation(dao::CursorLocation::Client);
-        rs->Open(dao::Query::table(QStringLiteral("tblBoeken")), m_connection);
-        return rs;
-    }
+    dao::Recordset &open() { return m_catalogue.open(QStringLiteral("tblBoeken"), dao::CursorLocation::Client); }
 
 private:
-    testsupport::TestFolder m_folder;
-    dao::Connection m_connection;
+    testsupport::Catalogue m_catalogue;
 };
 
 } // namespace reporttest

@@ -72,11 +72,11 @@ private:
 void TestPreviewWindow::init()
 {
     m_books = std::make_unique<reporttest::BooksCatalogue>();
-    QVERIFY(m_books->isValid());
+    QVERIFY2(m_books->isValid(), qPrintable(m_books->error()));
     m_desktop = std::make_unique<testsupport::ScriptedDesktop>();
     m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_books->fill(reporttest::numberedItems(7)));
-    guarded([&] { m_report = Report::fill(reporttest::smallLayout(TallRow), *m_books->open()); });
+    QCOMPARE(m_books->fill(testsupport::numberedItems(7)), QString());
+    guarded([&] { m_report = Report::fill(reporttest::smallLayout(TallRow), m_books->open()); });
     QCOMPARE(m_report.pageCount(), 3);
     m_failures.clear();
     m_window = new PreviewWindow([this](int number, const QString &description) {
@@ -256,11 +256,11 @@ void TestPreviewWindow::saveAsPdf_unwritableFileIsReported()
 void TestPreviewWindow::newFilling_showsItsFirstPage()
 {
     action("actLaatstePagina")->trigger();
-    QVERIFY(m_books->fill({testsupport::Row{{QStringLiteral("Nummer"), QStringLiteral("99")}}}));
+    QCOMPARE(m_books->fill({testsupport::Row{{QStringLiteral("Nummer"), QStringLiteral("99")}}}), QString());
     guarded([&] {
-        auto rs = m_books->open();
-        rs->setFilter(dao::Criterion::contains(QStringLiteral("Nummer"), QStringLiteral("99")));
-        m_window->setReport(Report::fill(reporttest::smallLayout(), *rs));
+        dao::Recordset &rs = m_books->open();
+        rs.setFilter(dao::Criterion::contains(QStringLiteral("Nummer"), QStringLiteral("99")));
+        m_window->setReport(Report::fill(reporttest::smallLayout(), rs));
     });
     QCOMPARE(m_window->currentPage(), 1);
     QCOMPARE(m_window->report().rowCount(), 1);

@@ -24,7 +24,7 @@ using report::Report;
 using testsupport::daoErrorOf;
 using testsupport::guarded;
 using testsupport::Row;
-using reporttest::numberedItems;
+using testsupport::numberedItems;
 using reporttest::smallLayout;
 
 namespace {
@@ -112,8 +112,8 @@ private slots:
     void pdf_everyPageWithItsFooter();
 
 private:
-    bool fillBooks(const QList<Row> &rows) { return m_books->fill(rows); }
-    std::unique_ptr<dao::Recordset> openBooks() { return m_books->open(); }
+    QString fillBooks(const QList<Row> &rows) { return m_books->fill(rows); }
+    dao::Recordset &openBooks() { return m_books->open(); }
 
     std::unique_ptr<reporttest::BooksCatalogue> m_books;
 };
@@ -121,7 +121,7 @@ private:
 void TestReport::init()
 {
     m_books = std::make_unique<reporttest::BooksCatalogue>();
-    QVERIFY(m_books->isValid());
+    QVERIFY2(m_books->isValid(), qPrintable(m_books->error()));
 }
 
 void TestReport::cleanup()
@@ -163,10 +163,10 @@ void TestReport::pagination()
 
 void TestReport::pages_headersFootersAndRowsInTheirPlaces()
 {
-    QVERIFY(fillBooks(numberedItems(14)));
+    QCOMPARE(fillBooks(numberedItems(14)), QString());
     guarded([&] {
-        const auto rs = openBooks();
-        const Report filled = Report::fill(smallLayout(), *rs).withPaper(Paper);
+        dao::Recordset &rs = openBooks();
+        const Report filled = Report::fill(smallLayout(), rs).withPaper(Paper);
         QCOMPARE(filled.pageCount(), 3);
 
         int nextNumber = 1;
@@ -207,25 +207,25 @@ void TestReport::fill_takesTheRowsAsTheyStandAndReadsThemOnce()
     const char *titles[] = {"Zee", "appel", "Bericht", "Avond", "zon"};
     for (int i = 0; i < 5; ++i)
         rows << Row{{QStringLiteral("Nummer"), QString::number(i + 1)}, {QStringLiteral("Titel"), QString::fromUtf8(titles[i])}};
-    QVERIFY(fillBooks(rows));
+    QCOMPARE(fillBooks(rows), QString());
     guarded([&] {
-        const auto rs = openBooks();
-        rs->setSort(QStringLiteral("[Titel] Desc"));
-        rs->setFilter(dao::Criterion::contains(QStringLiteral("Titel"), QStringLiteral("e")));
-        rs->setAbsolutePosition(2);
+        dao::Recordset &rs = openBooks();
+        rs.setSort(QStringLiteral("[Titel] Desc"));
+        rs.setFilter(dao::Criterion::contains(QStringLiteral("Titel"), QStringLiteral("e")));
+        rs.setAbsolutePosition(2);
 
-        const Report filled = Report::fill(smallLayout(), *rs);
+        const Report filled = Report::fill(smallLayout(), rs);
         QCOMPARE(filled.rowCount(), 3);
         QStringList titlesPrinted;
         for (int row = 0; row < filled.rowCount(); ++row)
             titlesPrinted << filled.value(row, 1).toString();
         QCOMPARE(titlesPrinted, (QStringList{QStringLiteral("Zee"), QStringLiteral("Bericht"), QStringLiteral("appel")}));
-        QCOMPARE(rs->AbsolutePosition(), 2);
+        QCOMPARE(rs.AbsolutePosition(), 2);
 
         // What the record set does afterwards changes nothing of the report.
-        rs->clearFilter();
-        rs->setSort(QString());
-        rs->Requery();
+        rs.clearFilter();
+        rs.setSort(QString());
+        rs.Requery();
         QCOMPARE(filled.rowCount(), 3);
         QCOMPARE(filled.value(0, 1).toString(), QStringLiteral("Zee"));
     });
@@ -233,17 +233,18 @@ void TestReport::fill_takesTheRowsAsTheyStandAndReadsThemOnce()
 
 void TestReport::fill_unknownColumnAndNulls()
 {
-    QVERIFY(fillBooks({Row{{QStringLiteral("Nummer"), QStringLiteral("7")}, {QStringLiteral("Titel"), QVariant()}}}));
+    QCOMPARE(fillBooks({Row{{QStringLiteral("Nummer"), QStringLiteral("7")}, {QStringLiteral("Titel"), QVariant()}}}),
+             QString());
     guarded([&] {
-        const auto rs = openBooks();
-        const Report filled = Report::fill(smallLayout(), *rs).withPaper(Paper);
+        dao::Recordset &rs = openBooks();
+        const Report filled = Report::fill(smallLayout(), rs).withPaper(Paper);
         QCOMPARE(filled.value(0, 0).toString(), QStringLiteral("7"));
         QCOMPARE(filled.value(0, 1).toString(), QString());
         QCOMPARE(texts(itemsAt(filled.pageItems(1), 600)), QStringList{QStringLiteral("7")});
 
         Layout wrong = smallLayout();
         wrong.detail.controls << Control::field(QRect(0, 0, 100, 100), QStringLiteral("Uitgever"));
-        QCOMPARE(daoErrorOf([&] { Report::fill(wrong, *rs); }), dao::ErrorNumber::ItemNotFound);
+        QCOMPARE(daoErrorOf([&] { Report::fill(wrong, rs); }), dao::ErrorNumber::ItemNotFound);
     });
 }
 
@@ -262,10 +263,11 @@ void TestReport::fit_cutsATextToItsBoxOnOneLine()
 {
     QFETCH(QString, title);
     QFETCH(bool, cut);
-    QVERIFY(fillBooks({Row{{QStringLiteral("Nummer"), QStringLiteral("1")}, {QStringLiteral("Titel"), title}}}));
+    QCOMPARE(fillBooks({Row{{QStringLiteral("Nummer"), QStringLiteral("1")}, {QStringLiteral("Titel"), title}}}),
+             QString());
     guarded([&] {
-        const auto rs = openBooks();
-        const Report filled = Report::fill(smallLayout(), *rs).withPaper(Paper);
+        dao::Recordset &rs = openBooks();
+        const Report filled = Report::fill(smallLayout(), rs).withPaper(Paper);
         const report::PageItem item = itemsAt(filled.pageItems(1), 600).at(1);
         QCOMPARE(item.box.width(), 2000);
         QVERIFY(!item.text.contains(QLatin1Char('\n')) && !item.text.contains(QLatin1Char('\r')));
@@ -287,14 +289,15 @@ void TestReport::fit_cutsATextToItsBoxOnOneLine()
 
 void TestReport::paint_drawsAtTheTwipsPlacesWhateverTheResolution()
 {
-    QVERIFY(fillBooks({Row{{QStringLiteral("Nummer"), QStringLiteral("1")},
-                   {QStringLiteral("Titel"), QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW")}}}));
+    QCOMPARE(fillBooks({Row{{QStringLiteral("Nummer"), QStringLiteral("1")},
+                            {QStringLiteral("Titel"), QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW")}}}),
+             QString());
     guarded([&] {
         Layout layout = smallLayout();
         // A font that fills the details' height, so that the ink shows where the box ends.
         layout.font.points = 4.5;
-        const auto rs = openBooks();
-        const Report filled = Report::fill(layout, *rs).withPaper(Paper);
+        dao::Recordset &rs = openBooks();
+        const Report filled = Report::fill(layout, rs).withPaper(Paper);
         const QRect titleBox(700, 600, 2000, 100);   // the title field of the first row, on the paper
 
         for (const double scale : {0.1, 0.25}) {
@@ -329,8 +332,8 @@ void TestReport::dateAndPaperComeFromTheLocale()
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
     guarded([&] {
-        const auto rs = openBooks();
-        const Report filled = Report::fill(smallLayout(), *rs);
+        dao::Recordset &rs = openBooks();
+        const Report filled = Report::fill(smallLayout(), rs);
         QCOMPARE(filled.dateText(), date);
         QCOMPARE(filled.paper(), paper);
         QCOMPARE(texts(itemsAt(filled.pageItems(1), 100)), (QStringList{QStringLiteral("KOP"), date}));
@@ -340,14 +343,14 @@ void TestReport::dateAndPaperComeFromTheLocale()
 
 void TestReport::pdf_everyPageWithItsFooter()
 {
-    QVERIFY(fillBooks(numberedItems(150)));
+    QCOMPARE(fillBooks(numberedItems(150)), QString());
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("lijst.pdf"));
     guarded([&] {
-        const auto rs = openBooks();
+        dao::Recordset &rs = openBooks();
         // On A4 (16838 high) the bands end by 16588: 66 rows of 240 from 600
         // on the first page, 67 from 300 on the others.
-        const Report report = Report::fill(smallLayout(240), *rs);
+        const Report report = Report::fill(smallLayout(240), rs);
         QCOMPARE(report.pageCount(), 3);
         QVERIFY(report.writePdf(file));
         QCOMPARE(testsupport::pdfPageCount(file), 3);

@@ -8,6 +8,7 @@
 #include "shell/frmInstellingen.h"
 #include "shell/modBrosvelde.h"
 #include "support/DaoCheck.h"
+#include "support/Files.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestFolder.h"
 
@@ -57,9 +58,8 @@ private slots:
     void cleanup();
 
     void secondCopyIsRefused();
-    void missingCatalogueWarnsAndEnds();
-    void unusableCatalogueWarnsWithItsCause_data();
-    void unusableCatalogueWarnsWithItsCause();
+    void missingOrUnusableCatalogueWarnsAndEnds_data();
+    void missingOrUnusableCatalogueWarnsAndEnds();
     void catalogueLackingACategoryTableStarts();
     void loadPublishesTheCounters();
     void menuEntriesInOrder();
@@ -131,28 +131,11 @@ void TestFrmBrosvelde::secondCopyIsRefused()
     QVERIFY(!third.acquire());
 }
 
-void TestFrmBrosvelde::missingCatalogueWarnsAndEnds()
-{
-    QVERIFY(QFile::remove(m_folder->catalogueFile()));
-    shell::frmBrosvelde window;
-
-    QVERIFY(!window.load());
-
-    QCOMPARE(m_desktop->messages().size(), 1);
-    const ui::Message &message = m_desktop->messages().constFirst();
-    QCOMPARE(message.text, QStringLiteral("Het bestand 'Brosvelde.db' werd niet gevonden.\n"
-                                          "Deze dient zich in %1/Data/ te bevinden.")
-                               .arg(QDir::toNativeSeparators(m_folder->path())));
-    QCOMPARE(message.title, QStringLiteral("De database werd niet gevonden !"));
-    QCOMPARE(message.icon, ui::Icon::Warning);
-    QCOMPARE(shell::Verbinding().state(), dao::Connection::StateClosed);
-    QVERIFY(!QFile::exists(m_folder->catalogueFile()));   // nothing was created
-}
-
-void TestFrmBrosvelde::unusableCatalogueWarnsWithItsCause_data()
+void TestFrmBrosvelde::missingOrUnusableCatalogueWarnsAndEnds_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("cause");   // the message's last line; none for a missing file
+    QTest::newRow("missing") << "missing" << QString();
     QTest::newRow("no database") << "garbage" << "file is not a database";
     QTest::newRow("damaged") << "damaged" << "database disk image is malformed";
     QTest::newRow("empty file") << "empty" << "no such table: tblInstellingen";
@@ -161,7 +144,7 @@ void TestFrmBrosvelde::unusableCatalogueWarnsWithItsCause_data()
     QTest::newRow("locked by another program") << "locked" << "database is locked";
 }
 
-void TestFrmBrosvelde::unusableCatalogueWarnsWithItsCause()
+void TestFrmBrosvelde::missingOrUnusableCatalogueWarnsAndEnds()
 {
     QFETCH(QString, kind);
     QFETCH(QString, cause);
@@ -175,7 +158,9 @@ void TestFrmBrosvelde::unusableCatalogueWarnsWithItsCause()
         QVERIFY(out.seek(at));
         QCOMPARE(out.write(bytes), bytes.size());
     };
-    if (kind == QLatin1String("garbage")) {
+    if (kind == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(file));
+    } else if (kind == QLatin1String("garbage")) {
         overwrite(0, QByteArray(4096, '\x5A'));
     } else if (kind == QLatin1String("empty")) {
         overwrite(0, QByteArray());
@@ -197,20 +182,27 @@ void TestFrmBrosvelde::unusableCatalogueWarnsWithItsCause()
             other->exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"));
         });
     }
-    const QByteArray before = [&] { QFile in(file); return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray(); }();
+    const QByteArray before = fileBytes(file);
     shell::frmBrosvelde window;
 
     QVERIFY(!window.load());
 
     QCOMPARE(m_desktop->messages().size(), 1);
     const ui::Message &message = m_desktop->messages().constFirst();
-    QCOMPARE(message.text, QStringLiteral("Het bestand 'Brosvelde.db' werd niet gevonden.\n"
-                                          "Deze dient zich in %1/Data/ te bevinden.\n%2")
-                               .arg(QDir::toNativeSeparators(m_folder->path()), cause));
+    QString expected = QStringLiteral("Het bestand 'Brosvelde.db' werd niet gevonden.\n"
+                                      "Deze dient zich in %1/Data/ te bevinden.")
+                           .arg(QDir::toNativeSeparators(m_folder->path()));
+    if (!cause.isEmpty())
+        expected += QLatin1Char('\n') + cause;
+    QCOMPARE(message.text, expected);
     QCOMPARE(message.title, QStringLiteral("De database werd niet gevonden !"));
     QCOMPARE(message.icon, ui::Icon::Warning);
     QCOMPARE(shell::Verbinding().state(), dao::Connection::StateClosed);
     other.reset();
+    if (kind == QLatin1String("missing")) {
+        QVERIFY(!QFile::exists(file));   // nothing was created
+        return;
+    }
     QFile in(file);
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), before);   // left as it was

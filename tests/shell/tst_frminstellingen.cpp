@@ -4,9 +4,11 @@
 #include "picture/Photo.h"
 #include "picture/modFotoBestand.h"
 #include "platform/ui/Twips.h"
-#include "support/ScriptedDesktop.h"
+#include "support/Catalogue.h"
+#include "support/Files.h"
 #include "support/Looks.h"
-#include "support/TestFolder.h"
+#include "support/Pictures.h"
+#include "support/ScriptedDesktop.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -23,31 +25,15 @@
 #include <memory>
 
 using shell::frmInstellingen;
+using testsupport::fileBytes;
+using testsupport::pictureBytes;
 using testsupport::Row;
 using testsupport::ScriptedDesktop;
-using testsupport::TestFolder;
 
 namespace {
 
 const QStringList boxNames = {"txtEigenaar", "txtAdres", "txtPostcode", "txtPlaats", "txtTelefoon", "txtMail"};
 const QStringList columnNames = {"Naam", "Adres", "Postcode", "Plaats", "Telefoon", "Mail"};
-
-QByteArray pictureBytes(const QColor &colour, const QSize &size, const char *format)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every file below a folder with its bytes, to see what a save changed.
 QMap<QString, QByteArray> filesBelow(const QString &folder)
@@ -108,11 +94,12 @@ private:
             qFatal("no control %s", name);
         return found;
     }
-    QString catalogue() const { return m_folder->catalogueFile(); }
-    QString logoFile() const { return m_folder->path() + QStringLiteral("/Beeld/logo.jpg"); }
+    QString catalogue() const { return m_catalogue->catalogueFile(); }
+    QString folder() const { return m_catalogue->path(); }
+    QString logoFile() const { return folder() + QStringLiteral("/Beeld/logo.jpg"); }
     void deletePosted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<testsupport::Catalogue> m_catalogue;
     std::unique_ptr<ScriptedDesktop> m_desktop;
     QPointer<frmInstellingen> m_window;
     int m_tabStripRequests = 0;
@@ -120,30 +107,25 @@ private:
 
 void TestFrmInstellingen::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+    m_catalogue = std::make_unique<testsupport::Catalogue>(shell::Verbinding());
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->error()));
     m_desktop = std::make_unique<ScriptedDesktop>();
     picture::resetFotoBestand();
     m_tabStripRequests = 0;
-    shell::Verbinding().Open(catalogue());
 }
 
 void TestFrmInstellingen::cleanup()
 {
     delete m_window;
-    shell::Verbinding().Close();
+    m_catalogue.reset();
     m_desktop.reset();
-    m_folder.reset();
 }
 
 void TestFrmInstellingen::setSettingsRow(const Row &values)
 {
-    QString error;
-    testsupport::selectRows(catalogue(), QStringLiteral("DELETE FROM tblInstellingen"), {}, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
     Row row = values;
     row.insert(QStringLiteral("Nummer"), 1);
-    error = testsupport::fillTable(catalogue(), QStringLiteral("tblInstellingen"), {row});
+    const QString error = m_catalogue->refill(QStringLiteral("tblInstellingen"), {row});
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -178,7 +160,7 @@ void TestFrmInstellingen::load_fillsTheWindow()
     QFETCH(QVariant, logo);
     QFETCH(bool, ticked);
     QFETCH(QString, logoText);
-    const QByteArray stored = pictureBytes(Qt::darkGreen, QSize(40, 30), "BMP");
+    const QByteArray stored = pictureBytes(Qt::darkGreen, "BMP", QSize(40, 30));
     setSettingsRow({{"Naam", "Émile Verhaeren"}, {"Adres", "Kerkstraat 1"}, {"Postcode", "2000"},
                     {"Plaats", "Antwerpen"}, {"Telefoon", QVariant()}, {"Mail", "emile@example.be"},
                     {"Afbeelding", stored}, {"Logo", logo}});
@@ -210,9 +192,7 @@ void TestFrmInstellingen::load_reportsAMissingRowOrTable_data()
 void TestFrmInstellingen::load_reportsAMissingRowOrTable()
 {
     QFETCH(QString, sql);
-    QString error;
-    testsupport::selectRows(catalogue(), sql, {}, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(m_catalogue->run(sql), QString());
 
     loadWindow();
 
@@ -231,10 +211,7 @@ void TestFrmInstellingen::load_reportsAMissingRowOrTable()
 void TestFrmInstellingen::load_passesOverAMissingColumn()
 {
     setSettingsRow({{"Naam", "Jan"}, {"Mail", "jan@example.be"}, {"Logo", 0}});
-    QString error;
-    testsupport::selectRows(catalogue(), QStringLiteral("ALTER TABLE tblInstellingen DROP COLUMN Afbeelding"), {},
-                            &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(m_catalogue->run(QStringLiteral("ALTER TABLE tblInstellingen DROP COLUMN Afbeelding")), QString());
 
     loadWindow();
 
@@ -265,9 +242,9 @@ void TestFrmInstellingen::save_writesTheRowAndTheChosenLogo()
 {
     setSettingsRow({{"Naam", "Oud"}, {"Adres", "Oude baan 2"}, {"Postcode", "9000"}, {"Plaats", "Gent"},
                     {"Telefoon", "09 123 45 67"}, {"Mail", "oud@example.be"},
-                    {"Afbeelding", pictureBytes(Qt::red, QSize(20, 20), "BMP")}, {"Logo", 1}});
-    const QString chosen = m_folder->path() + QStringLiteral("/gekozen.png");
-    const QByteArray chosenBytes = pictureBytes(Qt::blue, QSize(64, 48), "PNG");
+                    {"Afbeelding", pictureBytes(Qt::red, "BMP", QSize(20, 20))}, {"Logo", 1}});
+    const QString chosen = folder() + QStringLiteral("/gekozen.png");
+    const QByteArray chosenBytes = pictureBytes(Qt::blue, "PNG", QSize(64, 48));
     {
         QFile file(chosen);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -331,7 +308,7 @@ void TestFrmInstellingen::save_keepsTheStoredLogoAndReplacesTheExport()
     }
     loadWindow();
     m_window->show();
-    const QMap<QString, QByteArray> before = filesBelow(m_folder->path());
+    const QMap<QString, QByteArray> before = filesBelow(folder());
 
     control<QLineEdit>("txtPlaats")->setText(QStringLiteral("Brugge"));
     control<QToolButton>("cmdOpslaan")->click();
@@ -346,7 +323,7 @@ void TestFrmInstellingen::save_keepsTheStoredLogoAndReplacesTheExport()
     QVERIFY(qGray(exported.pixel(26, 10)) > 235);
     QCOMPARE(m_desktop->messageTexts(), QStringList{QStringLiteral("Jouw gegevens werden opgeslagen.")});
     // Only the catalogue and the exported logo changed; no file went away.
-    QMap<QString, QByteArray> after = filesBelow(m_folder->path());
+    QMap<QString, QByteArray> after = filesBelow(folder());
     QCOMPARE(after.keys(), before.keys());
     QMap<QString, QByteArray> unchanged = before;
     for (const QString &changed : {QStringLiteral("Beeld/logo.jpg"), QStringLiteral("Data/Brosvelde.db")}) {
@@ -369,14 +346,14 @@ void TestFrmInstellingen::save_chosenLogoNotStoredIsReported()
 {
     QFETCH(bool, tooLarge);
     QFETCH(bool, logoBefore);
-    const QByteArray stored = pictureBytes(Qt::red, QSize(20, 20), "BMP");
+    const QByteArray stored = pictureBytes(Qt::red, "BMP", QSize(20, 20));
     setSettingsRow({{"Naam", "Oud"}, {"Logo", 1}, {"Afbeelding", logoBefore ? QVariant(stored) : QVariant()}});
     // A real picture, made 32 MiB long by what follows its end when asked.
-    const QString chosen = m_folder->path() + QStringLiteral("/gekozen.png");
+    const QString chosen = folder() + QStringLiteral("/gekozen.png");
     {
         QFile file(chosen);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(pictureBytes(Qt::blue, QSize(64, 48), "PNG"));
+        file.write(pictureBytes(Qt::blue, "PNG", QSize(64, 48)));
         if (tooLarge)
             QVERIFY(file.resize(33554432));
     }
@@ -429,9 +406,9 @@ void TestFrmInstellingen::save_withoutAnExport()
     QFETCH(bool, withPicture);
     QFETCH(bool, withFolder);
     setSettingsRow({{"Naam", "Jan"}, {"Logo", 0},
-                    {"Afbeelding", withPicture ? QVariant(pictureBytes(Qt::red, QSize(8, 8), "BMP")) : QVariant()}});
+                    {"Afbeelding", withPicture ? QVariant(pictureBytes(Qt::red, "BMP", QSize(8, 8))) : QVariant()}});
     if (!withFolder)
-        QVERIFY(QDir(m_folder->path() + QStringLiteral("/Beeld")).removeRecursively());
+        QVERIFY(QDir(folder() + QStringLiteral("/Beeld")).removeRecursively());
     loadWindow();
 
     control<QLineEdit>("txtEigenaar")->setText(QStringLiteral("Piet"));
@@ -484,7 +461,7 @@ void TestFrmInstellingen::save_refusedValueRollsBackAndStaysOpen()
 
 void TestFrmInstellingen::close_writesNothingAndShowsTheTabStrip()
 {
-    setSettingsRow({{"Naam", "Jan"}, {"Afbeelding", pictureBytes(Qt::red, QSize(8, 8), "BMP")}, {"Logo", 1}});
+    setSettingsRow({{"Naam", "Jan"}, {"Afbeelding", pictureBytes(Qt::red, "BMP", QSize(8, 8))}, {"Logo", 1}});
     const QVariantList before = settingsRow();
     loadWindow();
     m_window->show();

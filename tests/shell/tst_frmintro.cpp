@@ -1,15 +1,15 @@
 #include "shell/frmIntro.h"
 
 #include "picture/Photo.h"
-#include "platform/dao/Sqlite.h"
 #include "platform/ui/ProgramFolder.h"
 #include "platform/ui/Twips.h"
 #include "shell/modBrosvelde.h"
+#include "support/Catalogue.h"
+#include "support/Files.h"
 #include "support/GifBytes.h"
+#include "support/Pictures.h"
 #include "support/ScriptedDesktop.h"
-#include "support/TestFolder.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,13 +50,7 @@ QImage argb(const QImage &image)
 
 QByteArray bmpBytes(const QColor &colour)
 {
-    QImage image(6, 4, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
+    return testsupport::pictureBytes(colour, "BMP", QSize(6, 4));
 }
 
 } // namespace
@@ -90,48 +84,36 @@ private slots:
 
 private:
     void writeAnimation(const GifLayout &layout);
-    void runSql(const QString &sql);
     void writeOwner(const QVariant &naam, const QVariant &afbeelding);
     // Shows the window modally and runs action once it is shown; false when
     // the window had not closed 5 seconds later (it is closed then).
     bool execWith(frmIntro &intro, const std::function<void(frmIntro &)> &action);
 
-    std::unique_ptr<testsupport::TestFolder> m_folder;
+    std::unique_ptr<testsupport::Catalogue> m_catalogue;
     std::unique_ptr<testsupport::ScriptedDesktop> m_desktop;
 };
 
 void TestFrmIntro::init()
 {
-    m_folder = std::make_unique<testsupport::TestFolder>();
-    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
-    shell::Verbinding().Open(m_folder->catalogueFile());
+    m_catalogue = std::make_unique<testsupport::Catalogue>(shell::Verbinding());
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->error()));
     m_desktop = std::make_unique<testsupport::ScriptedDesktop>();
 }
 
 void TestFrmIntro::cleanup()
 {
-    shell::Verbinding().Close();
+    m_catalogue.reset();
     m_desktop.reset();
-    m_folder.reset();
 }
 
 void TestFrmIntro::writeAnimation(const GifLayout &layout)
 {
-    QFile file(m_folder->path() + QLatin1String("/Beeld/beveiliging.gif"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QByteArray bytes = testsupport::makeGif(layout);
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-void TestFrmIntro::runSql(const QString &sql)
-{
-    dao::sqlite::Database db = dao::sqlite::Database::openExisting(m_folder->catalogueFile());
-    db.exec(sql);
+    QVERIFY(testsupport::writeFile(m_catalogue->path() + QLatin1String("/Beeld/beveiliging.gif"),
+                                   testsupport::makeGif(layout)));
 }
 
 void TestFrmIntro::writeOwner(const QVariant &naam, const QVariant &afbeelding)
 {
-    runSql(QStringLiteral("DELETE FROM tblInstellingen"));
     const testsupport::Row row{{QStringLiteral("Nummer"), 1},
                                {QStringLiteral("Naam"), naam},
                                {QStringLiteral("Adres"), QStringLiteral("Kerkstraat 12")},
@@ -141,7 +123,7 @@ void TestFrmIntro::writeOwner(const QVariant &naam, const QVariant &afbeelding)
                                {QStringLiteral("Mail"), QStringLiteral("an@voorbeeld.be")},
                                {QStringLiteral("Afbeelding"), afbeelding},
                                {QStringLiteral("Logo"), 1}};
-    const QString error = testsupport::fillTable(m_folder->catalogueFile(), QStringLiteral("tblInstellingen"), {row});
+    const QString error = m_catalogue->refill(QStringLiteral("tblInstellingen"), {row});
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -313,15 +295,11 @@ void TestFrmIntro::noAnimation()
     QFETCH(bool, present);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    const QString path = m_folder->path() + QLatin1String("/Beeld/beveiliging.gif");
-    QFile file(path);
-    if (present) {
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
-    } else {
-        QVERIFY(file.remove());
-    }
+    const QString path = m_catalogue->path() + QLatin1String("/Beeld/beveiliging.gif");
+    if (present)
+        QVERIFY(testsupport::writeFile(path, bytes));
+    else
+        QVERIFY(QFile::remove(path));
     writeOwner(QStringLiteral("An Peeters"), QVariant());
 
     frmIntro intro;
@@ -348,12 +326,12 @@ void TestFrmIntro::animationPath()
     QFETCH(QString, folder);
     QFETCH(QString, path);
     QFETCH(bool, runs);
-    ProgramFolder::setPath(folder.replace(QLatin1Char('@'), m_folder->path()));
-    path.replace(QLatin1Char('@'), m_folder->path());
+    ProgramFolder::setPath(folder.replace(QLatin1Char('@'), m_catalogue->path()));
+    path.replace(QLatin1Char('@'), m_catalogue->path());
     if (!runs)
         QVERIFY(!QFile::exists(path));
     frmIntro intro;
-    ProgramFolder::setPath(m_folder->path());
+    ProgramFolder::setPath(m_catalogue->path());
     QLineEdit *txtAnimGif = intro.findChild<QLineEdit *>(QStringLiteral("txtAnimGif"));
     QVERIFY(txtAnimGif);
     QVERIFY(!txtAnimGif->isVisibleTo(&intro));
@@ -397,7 +375,7 @@ void TestFrmIntro::nullPictureLeavesFoto2Empty()
 void TestFrmIntro::missingColumnPassedOver()
 {
     writeOwner(QStringLiteral("An Peeters"), bmpBytes(Qt::blue));
-    runSql(QStringLiteral("ALTER TABLE tblInstellingen DROP COLUMN Telefoon"));
+    QCOMPARE(m_catalogue->run(QStringLiteral("ALTER TABLE tblInstellingen DROP COLUMN Telefoon")), QString());
     frmIntro intro;
     QVERIFY(m_desktop->messages().isEmpty());
     QCOMPARE(label(intro, "lblTelefoon")->text(), QStringLiteral("telefoon :"));
@@ -419,7 +397,7 @@ void TestFrmIntro::unreadableRow()
 {
     QFETCH(QString, sql);
     QFETCH(QString, number);
-    runSql(sql);
+    QCOMPARE(m_catalogue->run(sql), QString());
     frmIntro intro;
     QCOMPARE(m_desktop->messages().size(), 1);
     const ui::Message &message = m_desktop->messages().first();

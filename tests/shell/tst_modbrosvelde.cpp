@@ -1,13 +1,12 @@
 #include "shell/modBrosvelde.h"
 
+#include "support/Catalogue.h"
 #include "support/DaoCheck.h"
 #include "support/ScriptedDesktop.h"
-#include "support/TestFolder.h"
 
 #include "platform/dao/Criterion.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
-#include "platform/dao/Sqlite.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,8 +17,8 @@
 
 using dao::Recordset;
 using testsupport::guarded;
+using testsupport::numberedItems;
 using testsupport::ScriptedDesktop;
-using testsupport::TestFolder;
 
 namespace {
 
@@ -42,14 +41,6 @@ QList<testsupport::Row> searchItems()
         {{"Nummer", "3"}, {"Titel", "Blue"}},
         {{"Nummer", "4"}, {"Titel", "Blue Train"}},
     };
-}
-
-QList<testsupport::Row> numberedItems(int count)
-{
-    QList<testsupport::Row> rows;
-    for (int i = 1; i <= count; ++i)
-        rows.append({{"Nummer", QString::number(i)}, {"Titel", QStringLiteral("Item %1").arg(i)}});
-    return rows;
 }
 
 // Where a record set stands: 1-based on a row, else the layer's Pos value.
@@ -159,24 +150,22 @@ private slots:
 private:
     void openTable(Recordset &recordset, const QString &table);
 
-    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<testsupport::Catalogue> m_catalogue;
     std::unique_ptr<ScriptedDesktop> m_desktop;
 };
 
 void TestModBrosvelde::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+    m_catalogue = std::make_unique<testsupport::Catalogue>(shell::Verbinding());
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->error()));
     m_desktop = std::make_unique<ScriptedDesktop>();
-    guarded([&] { shell::Verbinding().Open(m_folder->catalogueFile()); });
     QCOMPARE(shell::Verbinding().state(), dao::Connection::StateOpen);
 }
 
 void TestModBrosvelde::cleanup()
 {
-    shell::Verbinding().Close();
+    m_catalogue.reset();
     m_desktop.reset();
-    m_folder.reset();
 }
 
 // A list window's record set: client-side, static, the whole table.
@@ -338,11 +327,10 @@ void TestModBrosvelde::vulVeldenLijst()
 // Only a column named exactly "Picture" is left out of the list.
 void TestModBrosvelde::vulVeldenLijstLeavesPictureOut()
 {
-    guarded([&] {
-        dao::sqlite::Database db = dao::sqlite::Database::openExisting(m_folder->catalogueFile());
-        db.exec(QStringLiteral("CREATE TABLE tblMetFoto (Nummer TEXT, Picture BLOB, Titel TEXT)"));
-        db.exec(QStringLiteral("CREATE TABLE tblAnders (Nummer TEXT, PICTURE BLOB, Pictures TEXT)"));
-    });
+    QCOMPARE(m_catalogue->run(QStringLiteral("CREATE TABLE tblMetFoto (Nummer TEXT, Picture BLOB, Titel TEXT)")),
+             QString());
+    QCOMPARE(m_catalogue->run(QStringLiteral("CREATE TABLE tblAnders (Nummer TEXT, PICTURE BLOB, Pictures TEXT)")),
+             QString());
 
     Recordset withPicture;
     openTable(withPicture, QStringLiteral("tblMetFoto"));
@@ -404,10 +392,8 @@ void TestModBrosvelde::zoekRecord()
     QFETCH(int, number);
     QFETCH(QString, found);
 
-    QCOMPARE(testsupport::fillTable(m_folder->catalogueFile(), "tblCD", searchItems()), QString());
-    QCOMPARE(testsupport::fillTable(m_folder->catalogueFile(), "tblInstellingen",
-                                    {{{"Nummer", 2}}, {{"Nummer", 3}}, {{"Nummer", 4}}}),
-             QString());
+    QCOMPARE(m_catalogue->fill("tblCD", searchItems()), QString());
+    QCOMPARE(m_catalogue->fill("tblInstellingen", {{{"Nummer", 2}}, {{"Nummer", 3}}, {{"Nummer", 4}}}), QString());
     Recordset recordset;
     openTable(recordset, table);
     guarded([&] { recordset.MoveLast(); });
@@ -420,16 +406,14 @@ void TestModBrosvelde::zoekRecord()
 
 void TestModBrosvelde::zoekRecordClearsTheFilterAndReadsAgain()
 {
-    QCOMPARE(testsupport::fillTable(m_folder->catalogueFile(), "tblCD", searchItems()), QString());
+    QCOMPARE(m_catalogue->fill("tblCD", searchItems()), QString());
     Recordset recordset;
     openTable(recordset, "tblCD");
     guarded([&] { recordset.setFilter(dao::Criterion::contains("Titel", "blue")); });
     QCOMPARE(recordset.RecordCount(), 2);
 
     // An item saved after the record set was opened, outside the filter.
-    QCOMPARE(testsupport::fillTable(m_folder->catalogueFile(), "tblCD",
-                                    {{{"Nummer", "77"}, {"Titel", "Nieuw"}}}),
-             QString());
+    QCOMPARE(m_catalogue->fill("tblCD", {{{"Nummer", "77"}, {"Titel", "Nieuw"}}}), QString());
     shell::ZoekRecord(recordset, "Nummer", true, "77", 0);
 
     QCOMPARE(currentNummer(recordset), QStringLiteral("77"));
@@ -545,7 +529,7 @@ void TestModBrosvelde::bestaatReeds()
     QFETCH(QString, value);
     QFETCH(bool, exists);
 
-    QCOMPARE(testsupport::fillTable(m_folder->catalogueFile(), "tblCD", searchItems()), QString());
+    QCOMPARE(m_catalogue->fill("tblCD", searchItems()), QString());
     QLineEdit msdNummer(value);
     msdNummer.setCursorPosition(0);
 
@@ -633,7 +617,7 @@ void TestModBrosvelde::navigeerRecord()
     QFETCH(int, index);
     QFETCH(int, expected);
 
-    QCOMPARE(testsupport::fillTable(m_folder->catalogueFile(), "tblDVD", numberedItems(rows)), QString());
+    QCOMPARE(m_catalogue->fill("tblDVD", numberedItems(rows)), QString());
     Recordset recordset;
     openTable(recordset, "tblDVD");
     QCOMPARE(recordset.RecordCount(), rows);

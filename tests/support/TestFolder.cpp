@@ -129,6 +129,15 @@ QVariant selectValue(const QString &catalogueFile, const QString &sql,
     return rows.first().first();
 }
 
+QList<Row> numberedItems(int count)
+{
+    QList<Row> rows;
+    for (int i = 1; i <= count; ++i)
+        rows << Row{{QStringLiteral("Nummer"), QString::number(i)},
+                    {QStringLiteral("Titel"), QStringLiteral("Titel %1").arg(i)}};
+    return rows;
+}
+
 QByteArray generatedPhoto(int number, int size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
