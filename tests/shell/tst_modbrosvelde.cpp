@@ -456,7 +456,7 @@ void TestModBrosvelde::zoekRecordAfterASave_data()
 
     QTest::newRow("added, other categories hold its number") << "add" << "301" << "301" << 301 << "Opgeslagen";
     QTest::newRow("added with leading zeros") << "add" << "007" << "007" << 301 << "Opgeslagen";
-    QTest::newRow("the bare number beside it") << "add" << "007" << "7" << 7 << "Item 7";
+    QTest::newRow("the bare number beside it") << "add" << "007" << "7" << 7 << "Titel 7";
     QTest::newRow("changed") << "change" << "150" << "150" << 1 << "Opgeslagen";
 }
 
@@ -469,7 +469,7 @@ void TestModBrosvelde::zoekRecordAfterASave()
     QFETCH(QString, title);
 
     for (const char *table : {"tblCD", "tblBoeken", "tblDVD"})
-        QCOMPARE(testsupport::fillTable(m_folder->catalogueFile(), table, numberedItems(QString(table) == "tblCD" ? 300 : 310)),
+        QCOMPARE(m_catalogue->fill(table, numberedItems(QString(table) == "tblCD" ? 300 : 310)),
                  QString());
     Recordset rsItem;
     guarded([&] {
