@@ -5,9 +5,8 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sqlite.h"
-#include "shell/ProgramFolderLayout.h"
+#include "support/Catalogue.h"
 #include "support/DaoCheck.h"
-#include "support/TestFolder.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,21 +17,13 @@ using dao::Criterion;
 using dao::CursorLocation;
 using dao::Query;
 using testsupport::guarded;
-using testsupport::Row;
+using testsupport::numberedItems;
 
 namespace {
 
 const QString CD = QStringLiteral("tblCD");
 constexpr int Items = 25;
 constexpr int Slice = 10;
-
-QList<Row> items(int from, int to)
-{
-    QList<Row> rows;
-    for (int i = from; i <= to; ++i)
-        rows.append({{QStringLiteral("Nummer"), QString::number(i)}, {QStringLiteral("Titel"), QStringLiteral("Item %1").arg(i)}});
-    return rows;
-}
 
 QString current(dao::Recordset &recordset, const QString &column = QStringLiteral("Nummer"))
 {
@@ -76,29 +67,30 @@ private slots:
     void theReadHoldsNothingOfTheFile();
 
 private:
-    void openInSlices(dao::Recordset &recordset)
+    QString catalogue() const { return m_catalogue->catalogueFile(); }
+    dao::Connection &connection() const { return m_catalogue->connection(); }
+    // The record set on the items, read in slices; its own, so that a test
+    // can watch it from before it opens.
+    void openInSlices(dao::Recordset &recordset) const
     {
-        m_connection.Open(m_folder->catalogueFile(), ProgramFolder::catalogueTables());
         recordset.setCursorLocation(CursorLocation::Client);
         recordset.setSliceSize(Slice);
-        recordset.Open(Query::table(CD), m_connection);
+        recordset.Open(Query::table(CD), connection());
     }
 
-    std::unique_ptr<testsupport::TestFolder> m_folder;
-    dao::Connection m_connection;
+    std::unique_ptr<testsupport::Catalogue> m_catalogue;
 };
 
 void TestSlices::init()
 {
-    m_folder = std::make_unique<testsupport::TestFolder>();
-    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
-    QCOMPARE(testsupport::fillTable(m_folder->catalogueFile(), CD, items(1, Items)), QString());
+    m_catalogue = std::make_unique<testsupport::Catalogue>();
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->error()));
+    QCOMPARE(m_catalogue->fill(CD, numberedItems(Items)), QString());
 }
 
 void TestSlices::cleanup()
 {
-    m_connection.Close();
-    m_folder.reset();
+    m_catalogue.reset();
 }
 
 void TestSlices::firstSliceThenTheRest()
@@ -113,7 +105,7 @@ void TestSlices::firstSliceThenTheRest()
         QCOMPARE(recordset.expectedCount(), Items);
         QCOMPARE(recordset.RecordCount(), Slice);
         QCOMPARE(recordset.AbsolutePosition(), 1);
-        QCOMPARE(current(recordset, QStringLiteral("Titel")), QStringLiteral("Item 1"));
+        QCOMPARE(current(recordset, QStringLiteral("Titel")), QStringLiteral("Titel 1"));
         QCOMPARE(reset.count(), 1);
 
         // The views hear of the rows before and after they are added.
@@ -141,7 +133,7 @@ void TestSlices::firstSliceThenTheRest()
         dao::Recordset small;
         small.setCursorLocation(CursorLocation::Client);
         small.setSliceSize(Items);
-        small.Open(Query::table(CD), m_connection);
+        small.Open(Query::table(CD), connection());
         QVERIFY(!small.isReading());
         QCOMPARE(small.RecordCount(), Items);
     });
@@ -175,14 +167,14 @@ void TestSlices::operationsOnEveryRowFinishTheRead()
         openInSlices(recordset);
         QVERIFY(recordset.isReading());
         if (operation == QLatin1String("filter")) {
-            recordset.setFilter(Criterion::contains(QStringLiteral("Titel"), QStringLiteral("Item 2")));
-            recordset.MoveNext();   // past Item 2, on Item 20
+            recordset.setFilter(Criterion::contains(QStringLiteral("Titel"), QStringLiteral("Titel 2")));
+            recordset.MoveNext();   // past Titel 2, on Titel 20
             recordset.MoveNext();
         } else if (operation == QLatin1String("sort")) {
-            recordset.setSort(QStringLiteral("[Titel] Asc"));   // Item 1, Item 10, Item 11, ...
+            recordset.setSort(QStringLiteral("[Titel] Asc"));   // Titel 1, Titel 10, Titel 11, ...
             recordset.setAbsolutePosition(3);
         } else if (operation == QLatin1String("find")) {
-            recordset.Find(Criterion::matches(QStringLiteral("Titel"), QStringLiteral("item 23")));
+            recordset.Find(Criterion::matches(QStringLiteral("Titel"), QStringLiteral("titel 23")));
         } else if (operation == QLatin1String("last")) {
             recordset.MoveLast();
         } else if (operation == QLatin1String("position")) {
@@ -235,7 +227,7 @@ void TestSlices::requeryReadsInSlicesAgain()
         dao::Recordset recordset;
         openInSlices(recordset);
         recordset.FinishReading();
-        QCOMPARE(testsupport::fillTable(m_folder->catalogueFile(), CD, items(26, 30)), QString());
+        QCOMPARE(m_catalogue->fill(CD, numberedItems(5, 26)), QString());
 
         recordset.Requery();
         QVERIFY(recordset.isReading());
@@ -246,7 +238,7 @@ void TestSlices::requeryReadsInSlicesAgain()
 
         // An order in force is kept by reading every row at once.
         recordset.setSort(QStringLiteral("[Titel] Desc"));
-        QCOMPARE(testsupport::fillTable(m_folder->catalogueFile(), CD, items(31, 31)), QString());
+        QCOMPARE(m_catalogue->fill(CD, numberedItems(1, 31)), QString());
         recordset.Requery();
         QVERIFY(!recordset.isReading());
         QCOMPARE(recordset.RecordCount(), 31);
@@ -278,19 +270,19 @@ void TestSlices::aChangeDuringTheReadReadsOver()
         recordset.ReadMore();
         QSignalSpy reset(&recordset, &dao::Recordset::rowsReset);
         if (writer == QLatin1String("other connection")) {
-            dao::sqlite::Database other = dao::sqlite::Database::openExisting(m_folder->catalogueFile());
+            dao::sqlite::Database other = dao::sqlite::Database::openExisting(catalogue());
             other.exec(QStringLiteral("BEGIN; UPDATE tblCD SET Titel = 'Herschreven' WHERE Nummer = '2'; "
-                                      "INSERT INTO tblCD (Nummer, Titel) VALUES ('26', 'Item 26'); COMMIT"));
+                                      "INSERT INTO tblCD (Nummer, Titel) VALUES ('26', 'Titel 26'); COMMIT"));
         } else {
             dao::Recordset other;
             other.Open(Query::table(writer == QLatin1String("other table") ? QStringLiteral("tblBoeken") : CD),
-                       m_connection);
-            m_connection.BeginTrans();
+                       connection());
+            connection().BeginTrans();
             other.AddNew();
             other.Fields(0).setValue(QStringLiteral("26"));
-            other.Fields(1).setValue(QStringLiteral("Item 26"));
+            other.Fields(1).setValue(QStringLiteral("Titel 26"));
             other.Update();
-            m_connection.CommitTrans();
+            connection().CommitTrans();
         }
 
         recordset.ReadMore();
@@ -313,28 +305,28 @@ void TestSlices::theReadHoldsNothingOfTheFile()
         auto recordset = std::make_unique<dao::Recordset>();
         openInSlices(*recordset);
         {
-            dao::sqlite::Database other = dao::sqlite::Database::openExisting(m_folder->catalogueFile());
+            dao::sqlite::Database other = dao::sqlite::Database::openExisting(catalogue());
             other.exec(QStringLiteral("BEGIN EXCLUSIVE; COMMIT"));
         }
-        m_connection.BeginTrans();
+        connection().BeginTrans();
         dao::Recordset books;
-        books.Open(Query::table(QStringLiteral("tblBoeken")), m_connection);
+        books.Open(Query::table(QStringLiteral("tblBoeken")), connection());
         books.AddNew();
         books.Fields(0).setValue(QStringLiteral("1"));
         books.Update();
-        m_connection.CommitTrans();
+        connection().CommitTrans();
         QVERIFY(recordset->isReading());
 
         // Released while it reads, nothing of it is left.
         recordset.reset();
-        dao::sqlite::Database other = dao::sqlite::Database::openExisting(m_folder->catalogueFile());
+        dao::sqlite::Database other = dao::sqlite::Database::openExisting(catalogue());
         other.exec(QStringLiteral("BEGIN EXCLUSIVE; COMMIT"));
 
         dao::Recordset reading;
         reading.setCursorLocation(CursorLocation::Client);
         reading.setSliceSize(Slice);
-        reading.Open(Query::table(CD), m_connection);
-        m_connection.Close();
+        reading.Open(Query::table(CD), connection());
+        connection().Close();
         QVERIFY(!reading.isReading());
         QVERIFY(!reading.isOpen());
     });

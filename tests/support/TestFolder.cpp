@@ -129,10 +129,10 @@ QVariant selectValue(const QString &catalogueFile, const QString &sql,
     return rows.first().first();
 }
 
-QList<Row> numberedItems(int count)
+QList<Row> numberedItems(int count, int first)
 {
     QList<Row> rows;
-    for (int i = 1; i <= count; ++i)
+    for (int i = first; i < first + count; ++i)
         rows << Row{{QStringLiteral("Nummer"), QString::number(i)},
                     {QStringLiteral("Titel"), QStringLiteral("Titel %1").arg(i)}};
     return rows;

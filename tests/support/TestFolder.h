@@ -56,8 +56,9 @@ QList<QVariantList> selectRows(const QString &catalogueFile, const QString &sql,
 QVariant selectValue(const QString &catalogueFile, const QString &sql,
                      const QVariantList &parameters = {}, QString *error = nullptr);
 
-// Items 1 to count, each with its number and the title "Titel <number>".
-QList<Row> numberedItems(int count);
+// Items first to first + count - 1, each with its number and the title
+// "Titel <number>".
+QList<Row> numberedItems(int count, int first = 1);
 
 // Generated items for lists of some size: numbers counting up from
 // firstNumber, titles and authors made from short word lists (mixed letter
