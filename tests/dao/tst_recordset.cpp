@@ -5,14 +5,14 @@
 #include "platform/dao/Currency.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sqlite.h"
-#include "shell/ProgramFolderLayout.h"
+#include "support/Catalogue.h"
 #include "support/DaoCheck.h"
-#include "support/TestFolder.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using dao::Criterion;
 using dao::CursorLocation;
@@ -166,32 +166,18 @@ private slots:
     void notifications();
 
 private:
-    QString catalogue() const { return m_folder->catalogueFile(); }
-    void open(dao::Connection &connection) const
-    {
-        connection.Open(catalogue(), ProgramFolder::catalogueTables());
-    }
-
-    // The connection opened and a record set over tblCD on it.
-    void openOnCD(dao::Connection &connection, dao::Recordset &recordset, CursorLocation location) const
-    {
-        open(connection);
-        recordset.setCursorLocation(location);
-        recordset.Open(Query::table(QStringLiteral("tblCD")), connection);
-    }
-
-    std::unique_ptr<testsupport::TestFolder> m_folder;
+    std::unique_ptr<testsupport::Catalogue> m_catalogue;
 };
 
 void TestRecordset::init()
 {
-    m_folder = std::make_unique<testsupport::TestFolder>();
-    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+    m_catalogue = std::make_unique<testsupport::Catalogue>();
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->error()));
 }
 
 void TestRecordset::cleanup()
 {
-    m_folder.reset();
+    m_catalogue.reset();
 }
 
 void TestRecordset::navigation_data()
@@ -261,13 +247,9 @@ void TestRecordset::navigation()
 
     testsupport::ItemOptions items;
     items.count = rows;
-    QCOMPARE(testsupport::makeItems(catalogue(), QStringLiteral("tblBoeken"), items), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), items), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.setCursorLocation(CursorLocation(location));
-        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"), CursorLocation(location));
 
         for (int i = 0; i < steps.size(); ++i) {
             const int raised = daoErrorOf([&] { step(recordset, steps.at(i)); });
@@ -310,12 +292,9 @@ void TestRecordset::navigation()
 
 void TestRecordset::findWithinFilterInSortOrder()
 {
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), books()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"));
 
         recordset.setSort(QStringLiteral("[Titel] Asc"));
         recordset.MoveLast();
@@ -370,16 +349,12 @@ void TestRecordset::findWithinFilterInSortOrder()
 // finds, also for a row rewritten through it and one written since.
 void TestRecordset::serverSideAgreesWithClient()
 {
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), books()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
         QList<QStringList> seen[2];
         for (const dao::CursorLocation location : {dao::CursorLocation::Client, dao::CursorLocation::Server}) {
             QList<QStringList> &out = seen[location == dao::CursorLocation::Server];
-            dao::Recordset recordset;
-            recordset.setCursorLocation(location);
-            recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+            dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"), location);
 
             recordset.Find(Criterion::matches(QStringLiteral("Auteur"), QStringLiteral("koch")));
             out << QStringList{current(recordset)};
@@ -405,10 +380,8 @@ void TestRecordset::serverSideAgreesWithClient()
             recordset.Update();
 
             // A row written since shows after Requery, in the filter and order in force.
-            QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"),
-                                            {item("20",
-                                                  "Zwart", "Hermans", "Roman", price(1), "")}),
-                     QString());
+            const Row written = item("20", "Zwart", "Hermans", "Roman", price(1), "");
+            QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), {written}), QString());
             recordset.Requery();
             recordset.Find(Criterion::matches(QStringLiteral("Auteur"), QStringLiteral("hermans")));
             QVERIFY(!recordset.EndOfFile());
@@ -439,14 +412,10 @@ void TestRecordset::sortOrder()
     QFETCH(QString, key);
     QFETCH(QStringList, order);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), books()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
         for (const CursorLocation location : {CursorLocation::Client, CursorLocation::Server}) {
-            dao::Recordset recordset;
-            recordset.setCursorLocation(location);
-            recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+            dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"), location);
             recordset.setSort(QStringLiteral("[Titel] Desc"));
             recordset.setSort(key);
             QCOMPARE(recordset.Sort(), key);
@@ -458,12 +427,9 @@ void TestRecordset::sortOrder()
 
 void TestRecordset::sortKeepsTheCurrentRow()
 {
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), books()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"));
         recordset.setAbsolutePosition(4);
         QCOMPARE(current(recordset), QStringLiteral("4"));   // "Zee"
         recordset.setSort(QStringLiteral("[Titel] Asc"));
@@ -477,12 +443,9 @@ void TestRecordset::sortKeepsTheCurrentRow()
 
 void TestRecordset::filterMatchingNothing()
 {
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), books()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"));
         recordset.setFilter(Criterion::contains(QStringLiteral("Titel"), QStringLiteral("qwerty")));
         QCOMPARE(recordset.RecordCount(), 0);
         QVERIFY(recordset.BOF());
@@ -543,14 +506,10 @@ void TestRecordset::criteria()
     QFETCH(Criterion, criterion);
     QFETCH(QStringList, numbers);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"),
-                                    data == QLatin1String("books") ? books() : awkwardTitles()),
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), data == QLatin1String("books") ? books() : awkwardTitles()),
              QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"));
 
         // Find from the first row lands on the first row that meets it.
         recordset.Find(criterion);
@@ -597,18 +556,15 @@ void TestRecordset::textKeys()
     QFETCH(QString, text);
     QFETCH(QStringList, numbers);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblCD"), keyRows()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblCD"), keyRows()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
         Query query = Query::table(QStringLiteral("tblCD"));
+        std::optional<CursorLocation> location;
         if (operation == QLatin1String("client") || operation == QLatin1String("server")) {
             query = query.where(QStringLiteral("Nummer"), text);
-            recordset.setCursorLocation(operation == QLatin1String("server") ? CursorLocation::Server
-                                                                             : CursorLocation::Client);
+            location = operation == QLatin1String("server") ? CursorLocation::Server : CursorLocation::Client;
         }
-        recordset.Open(query, connection);
+        dao::Recordset &recordset = m_catalogue->open(query, location);
         const Criterion equal = Criterion::matches(QStringLiteral("Nummer"), text);
         if (operation == QLatin1String("sort")) {
             recordset.setSort(text);
@@ -640,12 +596,9 @@ void TestRecordset::filterErrorsChangeNothing()
     QFETCH(Criterion, criterion);
     QFETCH(int, error);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), books()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"));
         const Criterion novels = Criterion::contains(QStringLiteral("Genre"), QStringLiteral("roman"));
         recordset.setFilter(novels);
         recordset.MoveNext();
@@ -673,12 +626,9 @@ void TestRecordset::findErrorsChangeNothing()
     QFETCH(Criterion, criterion);
     QFETCH(int, error);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), books()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"));
         recordset.setAbsolutePosition(2);
         QCOMPARE(daoErrorOf([&] { recordset.Find(criterion); }), error);
         QCOMPARE(recordset.AbsolutePosition(), 2);
@@ -701,12 +651,9 @@ void TestRecordset::sortErrorsChangeNothing()
     QFETCH(QString, key);
     QFETCH(int, error);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), books()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"));
         recordset.setSort(QStringLiteral("[Prijs] Asc"));
         recordset.setAbsolutePosition(3);
         QCOMPARE(current(recordset), QStringLiteral("8"));
@@ -720,15 +667,11 @@ void TestRecordset::sortErrorsChangeNothing()
 
 void TestRecordset::fields()
 {
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblCD"),
-                                    {Row{{"Nummer", "1"}, {"Titel", "Blue"}, {"Case", "Digipak"}}}),
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblCD"), {Row{{"Nummer", "1"}, {"Titel", "Blue"}, {"Case", "Digipak"}}}),
              QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset books;
-        books.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Recordset &books = m_catalogue->open(QStringLiteral("tblBoeken"));
         QCOMPARE(books.FieldCount(), 17);
         QCOMPARE(books.Fields(0).Name(), QStringLiteral("Nummer"));
         QCOMPARE(books.Fields(8).Name(), QStringLiteral("Prijs"));
@@ -756,8 +699,7 @@ void TestRecordset::fields()
         QCOMPARE(amount.value<dao::Currency>().units(), qint64(125000));
         QCOMPARE(books.Fields(QStringLiteral("Prijs")).Text(), QStringLiteral("12,5"));
 
-        dao::Recordset records;
-        records.Open(Query::table(QStringLiteral("tblCD")), connection);
+        dao::Recordset &records = m_catalogue->open(QStringLiteral("tblCD"));
         QCOMPARE(records.FieldCount(), 19);
         QCOMPARE(records.Fields(18).Name(), QStringLiteral("Case"));
         QCOMPARE(records.Fields(QStringLiteral("case")).Text(), QStringLiteral("Digipak"));
@@ -774,7 +716,7 @@ void TestRecordset::textsOfEverySize()
     for (int i = 0; i < 3000; ++i)
         texts << QStringLiteral("%1 é ").arg(i).repeated(1 + i % 97);
     guarded([&] {
-        dao::sqlite::Database db = dao::sqlite::Database::openExisting(catalogue());
+        dao::sqlite::Database db = dao::sqlite::Database::openExisting(m_catalogue->catalogueFile());
         db.exec(QStringLiteral("CREATE TABLE tblTeksten (Tekst TEXT); BEGIN"));
         dao::sqlite::Statement insert(db, QStringLiteral("INSERT INTO tblTeksten (Tekst) VALUES (?1)"));
         for (const QString &text : texts) {
@@ -786,11 +728,7 @@ void TestRecordset::textsOfEverySize()
     });
     for (const CursorLocation location : {CursorLocation::Client, CursorLocation::Server}) {
         guarded([&] {
-            dao::Connection connection;
-            open(connection);
-            dao::Recordset recordset;
-            recordset.setCursorLocation(location);
-            recordset.Open(Query::table(QStringLiteral("tblTeksten")), connection);
+            dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblTeksten"), location);
             QCOMPARE(recordset.RecordCount(), int(texts.size()));
             for (int row = 0; row < recordset.RecordCount(); ++row) {
                 QCOMPARE(recordset.valueAt(row, 0).toString(), texts[row]);
@@ -802,12 +740,9 @@ void TestRecordset::textsOfEverySize()
 
 void TestRecordset::nullAgainstEmptyText()
 {
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), books()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"));
 
         recordset.setAbsolutePosition(4);   // no price, no date, no photo
         for (const char *name : {"InvoerDatum", "Prijs", "Foto"}) {
@@ -849,17 +784,13 @@ void TestRecordset::serverSideRows()
     QFETCH(QStringList, numbers);
     QFETCH(QStringList, titles);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), keyRows()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), keyRows()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.setCursorLocation(CursorLocation::Server);
-        QCOMPARE(recordset.cursorLocation(), CursorLocation::Server);
         Query query = Query::table(QStringLiteral("tblBoeken"));
         if (!nummer.isEmpty())
             query = query.where(QStringLiteral("Nummer"), nummer);
-        recordset.Open(query, connection);
+        dao::Recordset &recordset = m_catalogue->open(query, CursorLocation::Server);
+        QCOMPARE(recordset.cursorLocation(), CursorLocation::Server);
         QCOMPARE(recordset.RecordCount(), int(numbers.size()));
         QCOMPARE(current(recordset), numbers.first());
         QCOMPARE(current(recordset, QStringLiteral("Titel")), titles.first());
@@ -874,11 +805,8 @@ void TestRecordset::serverSideRows()
 void TestRecordset::settingsRowByNumber()
 {
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset settings;
-        settings.setCursorLocation(CursorLocation::Server);
-        settings.Open(Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1), connection);
+        const Query settingsRow = Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1);
+        dao::Recordset &settings = m_catalogue->open(settingsRow, CursorLocation::Server);
         QCOMPARE(settings.RecordCount(), 1);
         QCOMPARE(settings.FieldCount(), 17);
         QCOMPARE(settings.Fields(QStringLiteral("Logo")).Value().toInt(), 1);
@@ -886,21 +814,17 @@ void TestRecordset::settingsRowByNumber()
         QCOMPARE(settings.Fields(9).Value().toInt(), 0);
         QVERIFY(settings.Fields(QStringLiteral("Afbeelding")).IsNull());
 
-        dao::Recordset none;
-        none.setCursorLocation(CursorLocation::Server);
-        none.Open(Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 2), connection);
+        const Query noRow = Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 2);
+        dao::Recordset &none = m_catalogue->open(noRow, CursorLocation::Server);
         QVERIFY(none.BOF() && none.EndOfFile());
     });
 }
 
 void TestRecordset::requeryKeepsFilterAndSort()
 {
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), books()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset list;
-        list.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Recordset &list = m_catalogue->open(QStringLiteral("tblBoeken"));
         const Criterion byReve = Criterion::matches(QStringLiteral("Auteur"), QStringLiteral("Reve"));
         list.setFilter(byReve);
         list.setSort(QStringLiteral("[Titel] Desc"));
@@ -908,6 +832,7 @@ void TestRecordset::requeryKeepsFilterAndSort()
 
         // Another record set on the same connection adds a row and deletes one.
         {
+            dao::Connection &connection = m_catalogue->connection();
             dao::Recordset writer;
             writer.setCursorLocation(CursorLocation::Server);
             writer.Open(Query::table(QStringLiteral("tblBoeken")), connection);
@@ -954,11 +879,10 @@ void TestRecordset::requeryShowsWritesElsewhere()
     QFETCH(int, location);
     QFETCH(QString, elsewhere);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblCD"), keyRows()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblCD"), keyRows()), QString());
     guarded([&] {
-        dao::Connection connection;
-        dao::Recordset recordset;
-        openOnCD(connection, recordset, CursorLocation(location));
+        dao::Connection &connection = m_catalogue->connection();
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblCD"), CursorLocation(location));
         const auto add = [](dao::Recordset &to, const QString &nummer) {
             to.AddNew();
             to.Fields(QStringLiteral("Nummer")).setValue(nummer);
@@ -966,21 +890,18 @@ void TestRecordset::requeryShowsWritesElsewhere()
         };
 
         if (elsewhere == QLatin1String("another record set")) {
-            dao::Recordset other;
-            other.Open(Query::table(QStringLiteral("tblCD")), connection);
-            add(other, QStringLiteral("70"));
+            add(m_catalogue->open(QStringLiteral("tblCD")), QStringLiteral("70"));
         } else if (elsewhere == QLatin1String("a statement on the connection")) {
             dao::sqlite::Statement(connection.database(), QStringLiteral("INSERT INTO tblCD (Nummer) VALUES ('70')")).step();
         } else {
-            QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblCD"),
-                                            {{{QStringLiteral("Nummer"), QStringLiteral("70")}}}),
+            QCOMPARE(m_catalogue->fill(QStringLiteral("tblCD"), {{{QStringLiteral("Nummer"), QStringLiteral("70")}}}),
                      QString());
         }
         // Its own writes, in a transaction with a write to another table.
         connection.BeginTrans();
         add(recordset, QStringLiteral("71"));
-        dao::Recordset settings;
-        settings.Open(Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1), connection);
+        dao::Recordset &settings =
+            m_catalogue->open(Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1));
         settings.Fields(QStringLiteral("LaatsteNummerCD")).setValue(71);
         settings.Update();
         connection.CommitTrans();
@@ -1022,12 +943,10 @@ void TestRecordset::findByNumberKeepsToTheRowsSeen()
     QFETCH(QString, number);
     QFETCH(QString, found);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblCD"), keyRows()), QString());
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), keyRows()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblCD"), keyRows()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), keyRows()), QString());
     guarded([&] {
-        dao::Connection connection;
-        dao::Recordset recordset;
-        openOnCD(connection, recordset, CursorLocation(location));
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblCD"), CursorLocation(location));
         const Criterion onNumber = Criterion::matches(QStringLiteral("Nummer"), number);
         if (before == QLatin1String("stand on 010")) {
             recordset.setAbsolutePosition(3);
@@ -1047,7 +966,7 @@ void TestRecordset::findByNumberKeepsToTheRowsSeen()
             recordset.Update();
             recordset.MoveFirst();
         } else if (before == QLatin1String("renumbered")) {
-            dao::sqlite::Database other = dao::sqlite::Database::openExisting(catalogue());
+            dao::sqlite::Database other = dao::sqlite::Database::openExisting(m_catalogue->catalogueFile());
             other.exec(QStringLiteral("UPDATE tblCD SET Nummer = '0100' WHERE Nummer = '010'"));
         }
         recordset.Find(onNumber);
@@ -1065,12 +984,9 @@ void TestRecordset::generatedItems()
     options.count = 50;
     options.photoShare = 0.1;
     options.photoBytes = 3000;
-    QCOMPARE(testsupport::makeItems(catalogue(), QStringLiteral("tblCD"), options), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblCD"), options), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(QStringLiteral("tblCD")), connection);
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblCD"));
         QCOMPARE(recordset.RecordCount(), 50);
         QList<qint64> sizes;
         for (int row = 0; row < recordset.RecordCount(); ++row) {
@@ -1092,12 +1008,9 @@ void TestRecordset::generatedItems()
 
 void TestRecordset::notifications()
 {
-    QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblBoeken"), books()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), books()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"));
         QSignalSpy moved(&recordset, &dao::Recordset::currentChanged);
         QSignalSpy reset(&recordset, &dao::Recordset::rowsReset);
 
