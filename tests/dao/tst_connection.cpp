@@ -4,8 +4,8 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/ProgramFolder.h"
 #include "shell/ProgramFolderLayout.h"
+#include "support/Catalogue.h"
 #include "support/DaoCheck.h"
-#include "support/TestFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +15,6 @@
 
 using testsupport::daoErrorOf;
 using testsupport::guarded;
-using testsupport::TestFolder;
 
 class TestConnection : public QObject
 {
@@ -37,19 +36,21 @@ private slots:
     void commitKeepsWrites();
 
 private:
-    QString catalogue() const { return m_folder->catalogueFile(); }
-    std::unique_ptr<TestFolder> m_folder;
+    QString catalogue() const { return m_catalogue->catalogueFile(); }
+    // The catalogue, open on a connection of its own beside the ones that
+    // the tests of opening make.
+    std::unique_ptr<testsupport::Catalogue> m_catalogue;
 };
 
 void TestConnection::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+    m_catalogue = std::make_unique<testsupport::Catalogue>();
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->error()));
 }
 
 void TestConnection::cleanup()
 {
-    m_folder.reset();
+    m_catalogue.reset();
 }
 
 void TestConnection::opensTheCatalogue()
@@ -86,7 +87,7 @@ void TestConnection::refusesBadFiles()
     QFETCH(bool, checkTables);
     QFETCH(int, error);
 
-    const QString file = m_folder->path() + QLatin1String("/Data/Ander.db");
+    const QString file = m_catalogue->path() + QLatin1String("/Data/Ander.db");
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i)
         garbage += char((i * 7919) % 251);
@@ -149,12 +150,10 @@ void TestConnection::recordsetNeedsAnOpenConnection()
 
 void TestConnection::closingEndsTheRecordsets()
 {
-    QCOMPARE(testsupport::makeItems(catalogue(), QStringLiteral("tblBoeken"), testsupport::ItemOptions()), QString());
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblBoeken"), testsupport::ItemOptions()), QString());
     guarded([&] {
-        dao::Connection connection;
-        connection.Open(catalogue(), ProgramFolder::catalogueTables());
-        dao::Recordset recordset;
-        recordset.Open(dao::Query::table(QStringLiteral("tblBoeken")), connection);
+        dao::Connection &connection = m_catalogue->connection();
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"));
         connection.BeginTrans();
         recordset.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("Niet bewaard"));
         recordset.Update();
@@ -189,13 +188,11 @@ void TestConnection::recordsetOnUnknownTableOrColumn()
     QFETCH(int, error);
 
     guarded([&] {
-        dao::Connection connection;
-        connection.Open(catalogue(), ProgramFolder::catalogueTables());
         dao::Query query = dao::Query::table(table);
         if (!keyColumn.isEmpty())
             query = query.where(keyColumn, QStringLiteral("1"));
         dao::Recordset recordset;
-        QCOMPARE(daoErrorOf([&] { recordset.Open(query, connection); }), error);
+        QCOMPARE(daoErrorOf([&] { recordset.Open(query, m_catalogue->connection()); }), error);
         QVERIFY(!recordset.isOpen());
         // The catalogue is unharmed.
         QCOMPARE(testsupport::selectValue(catalogue(), QStringLiteral("SELECT count(*) FROM tblBoeken")),
@@ -206,8 +203,7 @@ void TestConnection::recordsetOnUnknownTableOrColumn()
 void TestConnection::transactionErrors()
 {
     guarded([&] {
-        dao::Connection connection;
-        connection.Open(catalogue(), ProgramFolder::catalogueTables());
+        dao::Connection &connection = m_catalogue->connection();
         QVERIFY(!connection.inTransaction());
         QCOMPARE(daoErrorOf([&] { connection.RollbackTrans(); }), -2147168242);
         QCOMPARE(daoErrorOf([&] { connection.CommitTrans(); }), -2147168242);

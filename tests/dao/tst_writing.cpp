@@ -5,9 +5,8 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Currency.h"
 #include "platform/dao/Recordset.h"
-#include "shell/ProgramFolderLayout.h"
+#include "support/Catalogue.h"
 #include "support/DaoCheck.h"
-#include "support/TestFolder.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -35,6 +34,12 @@ Row book(const QString &nummer, const QString &titel, const QString &auteur, qin
     return Row{{QStringLiteral("Nummer"), nummer}, {QStringLiteral("Titel"), titel},
                {QStringLiteral("Auteur"), auteur},
                {QStringLiteral("Prijs"), QVariant::fromValue(dao::Currency::fromUnits(prijs))}};
+}
+
+// The book of that number alone.
+Query theBook(const QString &nummer)
+{
+    return Query::table(Books).where(QStringLiteral("Nummer"), nummer);
 }
 
 QList<Row> threeBooks()
@@ -93,11 +98,7 @@ private slots:
     void firstChunkReplacesThePicture();
 
 private:
-    QString catalogue() const { return m_folder->catalogueFile(); }
-    void open(dao::Connection &connection) const
-    {
-        connection.Open(catalogue(), ProgramFolder::catalogueTables());
-    }
+    QString catalogue() const { return m_catalogue->catalogueFile(); }
     QList<QVariantList> dump(const QString &table = Books) const
     {
         return selectRows(catalogue(), QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(table));
@@ -108,18 +109,18 @@ private:
                            {nummer});
     }
 
-    std::unique_ptr<testsupport::TestFolder> m_folder;
+    std::unique_ptr<testsupport::Catalogue> m_catalogue;
 };
 
 void TestWriting::init()
 {
-    m_folder = std::make_unique<testsupport::TestFolder>();
-    QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
+    m_catalogue = std::make_unique<testsupport::Catalogue>();
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->error()));
 }
 
 void TestWriting::cleanup()
 {
-    m_folder.reset();
+    m_catalogue.reset();
 }
 
 void TestWriting::updateRewritesTheCurrentRow_data()
@@ -137,16 +138,10 @@ void TestWriting::updateRewritesTheCurrentRow()
     QFETCH(CursorLocation, location);
     QFETCH(bool, keyed);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, threeBooks()), QString());
+    QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.setCursorLocation(location);
-        Query query = Query::table(Books);
-        if (keyed)
-            query = query.where(QStringLiteral("Nummer"), QStringLiteral("2"));
-        recordset.Open(query, connection);
+        const Query query = keyed ? theBook(QStringLiteral("2")) : Query::table(Books);
+        dao::Recordset &recordset = m_catalogue->open(query, location);
         if (!keyed)
             recordset.MoveNext();
         QCOMPARE(current(recordset), QStringLiteral("2"));
@@ -173,12 +168,9 @@ void TestWriting::updateRewritesTheCurrentRow()
 
 void TestWriting::addedRowBecomesCurrent()
 {
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, threeBooks()), QString());
+    QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(Books), connection);
+        dao::Recordset &recordset = m_catalogue->open(Books);
         recordset.setSort(QStringLiteral("[Titel] Asc"));
         recordset.setFilter(Criterion::contains(QStringLiteral("Auteur"), QStringLiteral("e")));
         QCOMPARE(recordset.RecordCount(), 2);
@@ -217,13 +209,10 @@ void TestWriting::pendingChangeIsDropped()
 {
     QFETCH(QString, action);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, threeBooks()), QString());
+    QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
     const QList<QVariantList> before = dump();
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(Books), connection);
+        dao::Recordset &recordset = m_catalogue->open(Books);
         recordset.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("Niet bewaard"));
         QVERIFY(recordset.isEditing());
 
@@ -250,12 +239,9 @@ void TestWriting::pendingChangeIsDropped()
 
 void TestWriting::deleteMovesOn()
 {
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, threeBooks()), QString());
+    QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(Books), connection);
+        dao::Recordset &recordset = m_catalogue->open(Books);
         recordset.setSort(QStringLiteral("[Titel] Desc"));   // Zee, Het diner, De avonden
         recordset.MoveFirst();
         recordset.MoveNext();
@@ -279,10 +265,7 @@ void TestWriting::deleteMovesOn()
 void TestWriting::emptyTextIsNotNull()
 {
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(Books), connection);
+        dao::Recordset &recordset = m_catalogue->open(Books);
         recordset.AddNew();
         recordset.Fields(QStringLiteral("Nummer")).setValue(QStringLiteral("1"));
         recordset.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("Titel"));
@@ -314,12 +297,9 @@ void TestWriting::quotesAreValuesLikeAny()
 {
     const QString title = QStringLiteral("Rock 'n' roll \"live\"");
     const QString author = QStringLiteral("O'Brien \"Flann\"'; DROP TABLE tblBoeken; --");
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, threeBooks()), QString());
+    QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(Books), connection);
+        dao::Recordset &recordset = m_catalogue->open(Books);
         recordset.AddNew();
         recordset.Fields(QStringLiteral("Nummer")).setValue(QStringLiteral("4"));
         recordset.Fields(QStringLiteral("Titel")).setValue(title);
@@ -369,12 +349,9 @@ void TestWriting::priceConversion()
     QFETCH(int, error);
     QFETCH(QVariant, units);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, threeBooks()), QString());
+    QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(Books).where(QStringLiteral("Nummer"), QStringLiteral("2")), connection);
+        dao::Recordset &recordset = m_catalogue->open(theBook(QStringLiteral("2")));
         QCOMPARE(daoErrorOf([&] { recordset.Fields(QStringLiteral("Prijs")).setValue(value); }), error);
         if (recordset.isEditing())
             recordset.Update();
@@ -406,11 +383,8 @@ void TestWriting::numberConversion()
     QFETCH(QVariant, stored);
 
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset settings;
-        settings.setCursorLocation(CursorLocation::Server);
-        settings.Open(Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1), connection);
+        const Query settingsRow = Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1);
+        dao::Recordset &settings = m_catalogue->open(settingsRow, CursorLocation::Server);
         QCOMPARE(daoErrorOf([&] { settings.Fields(column).setValue(value); }), error);
         if (settings.isEditing())
             settings.Update();
@@ -445,13 +419,10 @@ void TestWriting::refusedUpdateWritesNothing()
     QFETCH(QString, value);
     QFETCH(int, error);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, threeBooks()), QString());
+    QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
     const QList<QVariantList> before = dump();
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(Books), connection);
+        dao::Recordset &recordset = m_catalogue->open(Books);
         if (adding) {
             recordset.AddNew();
             recordset.Fields(QStringLiteral("Nummer")).setValue(QStringLiteral("4"));
@@ -492,12 +463,10 @@ void TestWriting::savingAgainAfterAFailure()
 {
     QFETCH(bool, inTransaction);
 
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, threeBooks()), QString());
+    QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(Books), connection);
+        dao::Connection &connection = m_catalogue->connection();
+        dao::Recordset &recordset = m_catalogue->open(Books);
         const auto fill = [&](const QString &title) {
             recordset.Fields(QStringLiteral("Nummer")).setValue(QStringLiteral("4"));
             recordset.Fields(QStringLiteral("Titel")).setValue(title);
@@ -533,16 +502,13 @@ void TestWriting::savingAgainAfterAFailure()
 
 void TestWriting::rowDeletedElsewhere()
 {
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, threeBooks()), QString());
+    QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset list;
-        list.Open(Query::table(Books), connection);
+        dao::Recordset &list = m_catalogue->open(Books);
         {
             dao::Recordset other;
             other.setCursorLocation(CursorLocation::Server);
-            other.Open(Query::table(Books).where(QStringLiteral("Nummer"), QStringLiteral("1")), connection);
+            other.Open(theBook(QStringLiteral("1")), m_catalogue->connection());
             other.Delete();
         }
         list.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("Weg"));
@@ -554,14 +520,12 @@ void TestWriting::rowDeletedElsewhere()
 
 void TestWriting::readOnlyRefusesWrites()
 {
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, threeBooks()), QString());
+    QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
     const QList<QVariantList> before = dump();
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
         dao::Recordset recordset;
         recordset.setCursorLocation(CursorLocation::Server);
-        recordset.Open(Query::table(Books).where(QStringLiteral("Nummer"), QStringLiteral("1")), connection,
+        recordset.Open(theBook(QStringLiteral("1")), m_catalogue->connection(),
                        dao::CursorType::Static, dao::LockType::ReadOnly);
         QCOMPARE(recordset.RecordCount(), 1);
         QCOMPARE(daoErrorOf([&] { recordset.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("x")); }), 3251);
@@ -576,17 +540,13 @@ void TestWriting::rollbackLeavesRowsAsTheyWere()
 {
     QList<Row> rows = threeBooks();
     rows[0].insert(QStringLiteral("Foto"), testsupport::generatedPhoto(1, 2000));
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, rows), QString());
+    QCOMPARE(m_catalogue->fill(Books, rows), QString());
     const QList<QVariantList> before = dump();
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset list;
-        list.Open(Query::table(Books), connection);
+        dao::Connection &connection = m_catalogue->connection();
+        dao::Recordset &list = m_catalogue->open(Books);
         list.setSort(QStringLiteral("[Titel] Asc"));
-        dao::Recordset record;
-        record.setCursorLocation(CursorLocation::Server);
-        record.Open(Query::table(Books).where(QStringLiteral("Nummer"), QStringLiteral("1")), connection);
+        dao::Recordset &record = m_catalogue->open(theBook(QStringLiteral("1")), CursorLocation::Server);
 
         connection.BeginTrans();
         record.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("Gewijzigd"));
@@ -634,14 +594,12 @@ void TestWriting::chunks()
     QFETCH(int, size);
 
     const QByteArray photo = testsupport::generatedPhoto(7, size);
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, threeBooks()), QString());
+    QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
         {
             dao::Recordset writer;
             writer.setCursorLocation(location);
-            writer.Open(Query::table(Books), connection);
+            writer.Open(Query::table(Books), m_catalogue->connection());
             writer.AddNew();
             writer.Fields(QStringLiteral("Nummer")).setValue(QStringLiteral("4"));
             writer.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("Met foto"));
@@ -652,9 +610,7 @@ void TestWriting::chunks()
         }
         QCOMPARE(stored(QStringLiteral("Foto"), QStringLiteral("4")), QVariant(photo));
 
-        dao::Recordset reader;
-        reader.setCursorLocation(location);
-        reader.Open(Query::table(Books), connection);
+        dao::Recordset &reader = m_catalogue->open(Books, location);
         reader.MoveLast();
         QCOMPARE(current(reader), QStringLiteral("4"));
         QCOMPARE(reader.Fields(QStringLiteral("Foto")).ActualSize(), qint64(size));
@@ -709,25 +665,21 @@ void TestWriting::chunkedReadGoesOnAcrossWrites()
     const QByteArray photo = testsupport::generatedPhoto(2, 5000);
     QList<Row> rows = threeBooks();
     rows[1].insert(QStringLiteral("Foto"), photo);
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, rows), QString());
+    QCOMPARE(m_catalogue->fill(Books, rows), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset reader;
-        reader.Open(Query::table(Books), connection);
+        dao::Recordset &reader = m_catalogue->open(Books);
         reader.MoveNext();
         dao::Field foto = reader.Fields(QStringLiteral("Foto"));
         QByteArray read = foto.GetChunk(1024);
 
         if (between == QLatin1String("row")) {
             dao::Recordset writer;
-            writer.Open(Query::table(Books).where(QStringLiteral("Nummer"), QStringLiteral("2")), connection);
+            writer.Open(theBook(QStringLiteral("2")), m_catalogue->connection());
             writer.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("Herschreven"));
             writer.Update();
         } else if (between == QLatin1String("other connection")) {
             QCoreApplication::processEvents();
-            QCOMPARE(testsupport::fillTable(catalogue(), QStringLiteral("tblCD"),
-                                            {{{QStringLiteral("Nummer"), QStringLiteral("1")}}}),
+            QCOMPARE(m_catalogue->fill(QStringLiteral("tblCD"), {{{QStringLiteral("Nummer"), QStringLiteral("1")}}}),
                      QString());
         } else {
             // Read to the end, move away and back, then fill a new row: its
@@ -752,12 +704,9 @@ void TestWriting::firstChunkReplacesThePicture()
 {
     QList<Row> rows = threeBooks();
     rows[1].insert(QStringLiteral("Foto"), testsupport::generatedPhoto(2, 2500));
-    QCOMPARE(testsupport::fillTable(catalogue(), Books, rows), QString());
+    QCOMPARE(m_catalogue->fill(Books, rows), QString());
     guarded([&] {
-        dao::Connection connection;
-        open(connection);
-        dao::Recordset recordset;
-        recordset.Open(Query::table(Books), connection);
+        dao::Recordset &recordset = m_catalogue->open(Books);
         recordset.MoveNext();
         QCOMPARE(recordset.Fields(QStringLiteral("Foto")).ActualSize(), qint64(2500));
         QCOMPARE(recordset.sizeAt(1, 13), qint64(2500));
