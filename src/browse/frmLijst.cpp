@@ -19,6 +19,7 @@
 #include "shell/modBrosvelde.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -28,6 +29,7 @@
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 namespace browse {
@@ -38,6 +40,10 @@ using ui::arial;
 
 constexpr int FotoColumn = 13;
 constexpr int RowHeight = 285;
+
+// How long one turn of the event loop reads on: short enough that the
+// window answers the user at once, long enough that few turns read all.
+constexpr int ReadTurnMs = 12;
 
 // The grid's key codes of the arrow keys, and the bits of the shift state.
 constexpr int KeyLeft = 37;
@@ -177,6 +183,9 @@ frmLijst::frmLijst(shell::Categorie categorie, ItemOpener openItem, QWidget *par
     ui::setWindowBackground(this);
     setFont(arial(9.75));
     buildControls();
+    m_reader = new QTimer(this);
+    m_reader->setInterval(0);
+    connect(m_reader, &QTimer::timeout, this, &frmLijst::readOn);
     shell::placeWindow(this, shell::CategoryWindowPlace);
     ui::returnFocusAfterModal(this);
 }
@@ -412,6 +421,7 @@ bool frmLijst::load()
     shell::reportAndStop([this] { bindGrid(); });
     ToonRecord();
     shell::reportAndStop([this] { refresh(); });
+    keepReading();
     return true;
 }
 
@@ -419,6 +429,8 @@ void frmLijst::openRecordset()
 {
     m_rsLijst = std::make_unique<dao::Recordset>();
     m_rsLijst->setCursorLocation(dao::CursorLocation::Client);
+    m_rsLijst->setSliceSize(SliceRows);
+    connect(m_rsLijst.get(), &dao::Recordset::rowsReset, this, &frmLijst::listReset);
     m_rsLijst->Open(dao::Query::table(QString(shell::categorieInfo(m_categorie).table)), shell::Verbinding(),
                     dao::CursorType::Dynamic, dao::LockType::Optimistic);
 }
@@ -439,6 +451,53 @@ void frmLijst::bindGrid()
     }
 }
 
+// --- reading on ---------------------------------------------------------
+
+void frmLijst::keepReading()
+{
+    if (m_rsLijst && m_rsLijst->isOpen() && m_rsLijst->isReading() && !m_unloaded)
+        m_reader->start();
+}
+
+void frmLijst::listReset()
+{
+    m_listReset = true;
+    // A requery, or a filter cleared, may begin a read in slices anew.
+    keepReading();
+}
+
+void frmLijst::readOn()
+{
+    if (!m_rsLijst || !m_rsLijst->isOpen() || !m_rsLijst->isReading()) {
+        m_reader->stop();
+        return;
+    }
+    m_listReset = false;
+    QElapsedTimer turn;
+    turn.start();
+    try {
+        do
+            m_rsLijst->ReadMore();
+        while (m_rsLijst->isReading() && !turn.hasExpired(ReadTurnMs));
+    } catch (const dao::DaoError &error) {
+        // The rows read stay; the next refresh reads again.
+        m_reader->stop();
+        shell::MeldFout(error);
+        return;
+    }
+    if (!m_rsLijst->isReading())
+        m_reader->stop();
+    // The table changed under the read, which began over on the first row.
+    if (m_listReset)
+        ToonRecord();
+}
+
+dao::Recordset &frmLijst::everyRow()
+{
+    m_rsLijst->FinishReading();
+    return *m_rsLijst;
+}
+
 // --- the panel ----------------------------------------------------------
 
 void frmLijst::ToonRecord()
@@ -447,7 +506,7 @@ void frmLijst::ToonRecord()
     // A record set that did not open has no count to show.
     shell::passOver([&] {
         if (rs && rs->isOpen())
-            m_lblMaxRecords->setText(QString::number(rs->RecordCount()));
+            m_lblMaxRecords->setText(QString::number(rs->expectedCount()));
     });
     m_txtHuidigeRecord->setText(QStringLiteral("0"));
     shell::passOver([&] {
@@ -586,7 +645,7 @@ void frmLijst::cmdWijzigen_Click(int index)
     }
     shell::passOver([&] {
         if (m_openItem)
-            m_openItem(m_categorie, toevoegen, *m_rsLijst);
+            m_openItem(m_categorie, toevoegen, everyRow());
     });
     shell::passOver([this] { refresh(); });
 }
@@ -603,7 +662,7 @@ void frmLijst::cmdTaakUitvoeren_Click(int index)
 {
     // The dialog shows its work in the grid; the window does nothing after.
     if (m_rsLijst)
-        openListDialog(index, *m_rsLijst, this);
+        shell::reportAndStop([&] { openListDialog(index, everyRow(), this); });
 }
 
 // --- closing ------------------------------------------------------------
@@ -635,6 +694,9 @@ void frmLijst::unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    // Nothing reads on for a window that has gone.
+    if (m_reader)
+        m_reader->stop();
     emit unloaded();
     if (m_grid)
         m_grid->setModel(nullptr);
