@@ -43,7 +43,7 @@ constexpr int RowHeight = 285;
 
 // How long one turn of the event loop reads on: short enough that the
 // window answers the user at once, long enough that few turns read all.
-constexpr int ReadTurnMs = 12;
+constexpr int ReadTurnMs = 4;
 
 // The grid's key codes of the arrow keys, and the bits of the shift state.
 constexpr int KeyLeft = 37;
