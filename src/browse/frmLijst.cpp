@@ -19,7 +19,6 @@
 #include "shell/modBrosvelde.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -40,10 +39,6 @@ using ui::arial;
 
 constexpr int FotoColumn = 13;
 constexpr int RowHeight = 285;
-
-// How long one turn of the event loop reads on: short enough that the
-// window answers the user at once, long enough that few turns read all.
-constexpr int ReadTurnMs = 4;
 
 // The grid's key codes of the arrow keys, and the bits of the shift state.
 constexpr int KeyLeft = 37;
@@ -451,53 +446,6 @@ void frmLijst::bindGrid()
     }
 }
 
-// --- reading on ---------------------------------------------------------
-
-void frmLijst::keepReading()
-{
-    if (m_rsLijst && m_rsLijst->isOpen() && m_rsLijst->isReading() && !m_unloaded)
-        m_reader->start();
-}
-
-void frmLijst::listReset()
-{
-    m_listReset = true;
-    // A requery, or a filter cleared, may begin a read in slices anew.
-    keepReading();
-}
-
-void frmLijst::readOn()
-{
-    if (!m_rsLijst || !m_rsLijst->isOpen() || !m_rsLijst->isReading()) {
-        m_reader->stop();
-        return;
-    }
-    m_listReset = false;
-    QElapsedTimer turn;
-    turn.start();
-    try {
-        do
-            m_rsLijst->ReadMore();
-        while (m_rsLijst->isReading() && !turn.hasExpired(ReadTurnMs));
-    } catch (const dao::DaoError &error) {
-        // The rows read stay; the next refresh reads again.
-        m_reader->stop();
-        shell::MeldFout(error);
-        return;
-    }
-    if (!m_rsLijst->isReading())
-        m_reader->stop();
-    // The table changed under the read, which began over on the first row.
-    if (m_listReset)
-        ToonRecord();
-}
-
-dao::Recordset &frmLijst::everyRow()
-{
-    m_rsLijst->FinishReading();
-    return *m_rsLijst;
-}
-
 // --- the panel ----------------------------------------------------------
 
 void frmLijst::ToonRecord()
@@ -661,8 +609,8 @@ void frmLijst::cmdWissen_Click()
 void frmLijst::cmdTaakUitvoeren_Click(int index)
 {
     // The dialog shows its work in the grid; the window does nothing after.
-    if (m_rsLijst)
-        shell::reportAndStop([&] { openListDialog(index, everyRow(), this); });
+    if (m_rsLijst && shell::reportAndStop([this] { everyRow(); }))
+        openListDialog(index, *m_rsLijst, this);
 }
 
 // --- closing ------------------------------------------------------------

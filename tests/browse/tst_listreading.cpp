@@ -41,14 +41,6 @@ QList<Row> items()
     return rows;
 }
 
-QStringList numbered(int from, int to)
-{
-    QStringList values;
-    for (int i = from; i <= to; ++i)
-        values << QString::number(i);
-    return values;
-}
-
 } // namespace
 
 class TestListReading : public QObject
@@ -121,7 +113,8 @@ void TestListReading::opening_showsTheFirstRowAndTheCountThenReadsOn()
 
     // Grown slice by slice to every item, in table order, the panel as it was.
     QVERIFY(inserted.count() >= 1);
-    QCOMPARE(Fixture::gridColumn(window, 0), numbered(1, Items));
+    QCOMPARE(Fixture::gridColumn(window, 0).size(), Items);
+    QCOMPARE(Fixture::gridColumn(window, 0), m_f.numbersInTable(Categorie::Boeken));
     QCOMPARE(Fixture::gridRow(window), 1);
     QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
     QCOMPARE(text(window, "lblMaxRecords"), QString::number(Items));
@@ -278,7 +271,8 @@ void TestListReading::rowAddedElsewhereDuringTheRead_isNotHalfSeen()
 
     waitForTheRead(window);
 
-    QCOMPARE(Fixture::gridColumn(window, 0), numbered(1, Items + 1));
+    QCOMPARE(Fixture::gridColumn(window, 0).size(), Items + 1);
+    QCOMPARE(Fixture::gridColumn(window, 0), m_f.numbersInTable(Categorie::Boeken));
     QCOMPARE(Fixture::gridColumn(window, 1).first(), QStringLiteral("Eerste"));
     QCOMPARE(text(window, "lblMaxRecords"), QString::number(Items + 1));
     QCOMPARE(text(window, "txtHuidigeRecord"), QStringLiteral("1"));
