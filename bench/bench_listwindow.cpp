@@ -8,10 +8,13 @@
 // table in the same run it measures, each time until the window has painted
 // what the user is to see:
 //
-//   - opening the Boeken list window, until it is shown on its first row;
+//   - opening the Boeken list window, until it is shown on its first row
+//     (the window reads the rest of the table in slices after);
+//   - opening it until the whole table is read (where a filter can run);
 //   - a step of the navigation buttons (next, or previous at the end);
 //   - a move of one row in the grid by the arrow key;
-//   - the refresh button, from a later row back to the first;
+//   - the refresh button, from a later row back to the first, with the
+//     file as the window read it and after a change;
 //   - the growth of the program's memory with the window open and its grid
 //     shown, by the resident size and by the bytes malloc has handed out;
 //   - with the grid shown, each from the dialog's button until the grid has
@@ -51,6 +54,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTabBar>
@@ -149,11 +153,20 @@ frmLijst *openShown()
     return window;
 }
 
+// Until the window has read every row from the event loop.
+void waitForTheRead(frmLijst *window)
+{
+    while (window->rsLijst() && window->rsLijst()->isReading())
+        QCoreApplication::processEvents();
+}
+
 void expectOpened(frmLijst *window)
 {
     expectOnRow(window, 1);
-    expect(window->rsLijst() && window->rsLijst()->RecordCount() == g->items,
-           "the list does not hold every item");
+    expect(window->rsLijst() && window->rsLijst()->expectedCount() == g->items,
+           "the list does not count every item");
+    const QString count = qobject_cast<QLabel *>(control(window, "lblMaxRecords"))->text();
+    expect(count == QString::number(g->items), "the count shows " + count.toStdString());
     expect(window->tabs()->currentIndex() == 1, "the window did not open on its panel");
     expectNoMessages();
 }
@@ -173,6 +186,20 @@ void openListWindow(benchmark::State &state)
     state.counters["rows"] = double(g->items);
 }
 
+// Opening until every row is read: what a filter needs before it can run.
+void openAndReadAll(benchmark::State &state)
+{
+    for (auto _ : state) {
+        frmLijst *window = openShown();
+        waitForTheRead(window);
+        state.PauseTiming();
+        expectOpened(window);
+        expect(window->rsLijst()->RecordCount() == g->items, "the list does not hold every item");
+        closeWindow(Categorie::Boeken);
+        state.ResumeTiming();
+    }
+}
+
 // The memory the open window adds to the program: before opening, and once
 // it is shown with its grid painted as well.
 void listWindowMemory(benchmark::State &state)
@@ -186,6 +213,7 @@ void listWindowMemory(benchmark::State &state)
         state.ResumeTiming();
 
         frmLijst *window = openShown();
+        waitForTheRead(window);
 
         state.PauseTiming();
         expectOpened(window);
@@ -542,6 +570,7 @@ void deletion(benchmark::State &state)
     questionAnswer = ui::Answer::Yes;
     timedRounds(state, [&](const Clock &clock) {
         clock.stop();
+        waitForTheRead(window);   // the rows read again after the last deletion
         int position = rs->RecordCount() / 2;
         while (rs->valueAt(position - 1, status).toString() == QLatin1String("Uitgeleend"))
             ++position;
@@ -556,7 +585,7 @@ void deletion(benchmark::State &state)
         paints->waitFor({grid->viewport(), count});
 
         clock.stop();
-        expect(rs->RecordCount() == before - 1 && rs->AbsolutePosition() == position
+        expect(rs->expectedCount() == before - 1 && rs->AbsolutePosition() == position
                    && text(window, "txtRecord", 0) == next,
                "the deletion did not leave the next row current");
         expect(shownMessages.size() == 2 && shownMessages.last().contains(QLatin1String("verwijderd")),
@@ -627,11 +656,12 @@ int main(int argc, char **argv)
     // The memory figure first, while the heap holds nothing of the others.
     add(*options, "BM_ListWindowMemory", listWindowMemory, 1, {Target::None, 0, 40});
     add(*options, BareScanName, bareScan, 10);
-    add(*options, "BM_OpenListWindow", openListWindow, 10, {Target::Milliseconds, 200});
+    add(*options, "BM_OpenListWindow", openListWindow, 10, {Target::Milliseconds, 40});
+    add(*options, "BM_OpenAndReadAll", openAndReadAll, 10, {Target::TimesScan, 1.3});
     add(*options, "BM_NavigationStep", navigationStep, 200, {Target::Milliseconds, 5});
     add(*options, "BM_GridMove", gridMove, 200, {Target::Milliseconds, 5});
     add(*options, "BM_Refresh", refresh, 10, {Target::Milliseconds, 150});
-    add(*options, "BM_RefreshAfterChange", refreshAfterChange, 10, {Target::Milliseconds, 150});
+    add(*options, "BM_RefreshAfterChange", refreshAfterChange, 10, {Target::Milliseconds, 40});
     add(*options, "BM_FindFirst", findFirst, 50, {Target::Milliseconds, 5, 2});
     add(*options, "BM_FindNext", findNext, 200, {Target::Milliseconds, 5, 2});
     add(*options, "BM_Filter", filter, 20, {Target::Milliseconds, 10, 2});

@@ -46,7 +46,8 @@ void deleteInTransaction(dao::Recordset &rsLijst)
     rsLijst.Delete();
     rsLijst.Requery();
     verbinding.CommitTrans();
-    if (rsLijst.RecordCount() < formerPosition) {
+    // The count of the whole list: the rows read again may still be coming.
+    if (rsLijst.expectedCount() < formerPosition) {
         if (rsLijst.RecordCount() > 0)
             rsLijst.MoveFirst();
     } else {

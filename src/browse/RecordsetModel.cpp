@@ -30,6 +30,8 @@ void RecordsetModel::setRecordset(dao::Recordset *recordset)
     if (m_recordset) {
         connect(m_recordset, &dao::Recordset::rowsReset, this, &RecordsetModel::recordsetReset);
         connect(m_recordset, &dao::Recordset::rowChanged, this, &RecordsetModel::recordsetRowChanged);
+        connect(m_recordset, &dao::Recordset::rowsAboutToBeRead, this, &RecordsetModel::recordsetRowsAboutToBeRead);
+        connect(m_recordset, &dao::Recordset::rowsRead, this, &RecordsetModel::recordsetRowsRead);
         connect(m_recordset, &QObject::destroyed, this, &RecordsetModel::recordsetDestroyed);
     }
     endResetModel();
@@ -120,6 +122,16 @@ void RecordsetModel::recordsetRowChanged(int row)
     if (row < 0 || row >= rowCount())
         return;
     emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole});
+}
+
+void RecordsetModel::recordsetRowsAboutToBeRead(int first, int last)
+{
+    beginInsertRows(QModelIndex(), first, last);
+}
+
+void RecordsetModel::recordsetRowsRead()
+{
+    endInsertRows();
 }
 
 void RecordsetModel::recordsetDestroyed()

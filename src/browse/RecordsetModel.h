@@ -20,8 +20,9 @@ namespace browse {
 // bytes are never read.
 //
 // The model follows the record set: a filter, an order, a requery, an added
-// or deleted row reset it, a row rewritten in place changes that row. The
-// record set is not owned; when it goes, the model is empty. Read-only.
+// or deleted row reset it, a row rewritten in place changes that row, and a
+// slice of a read in slices adds its rows at the end. The record set is not
+// owned; when it goes, the model is empty. Read-only.
 class RecordsetModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -54,6 +55,8 @@ private:
     bool holds(const QModelIndex &index) const;
     void recordsetReset();
     void recordsetRowChanged(int row);
+    void recordsetRowsAboutToBeRead(int first, int last);
+    void recordsetRowsRead();
     void recordsetDestroyed();
 
     QPointer<dao::Recordset> m_recordset;

@@ -28,6 +28,7 @@
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 namespace browse {
@@ -177,6 +178,9 @@ frmLijst::frmLijst(shell::Categorie categorie, ItemOpener openItem, QWidget *par
     ui::setWindowBackground(this);
     setFont(arial(9.75));
     buildControls();
+    m_reader = new QTimer(this);
+    m_reader->setInterval(0);
+    connect(m_reader, &QTimer::timeout, this, &frmLijst::readOn);
     shell::placeWindow(this, shell::CategoryWindowPlace);
     ui::returnFocusAfterModal(this);
 }
@@ -412,6 +416,7 @@ bool frmLijst::load()
     shell::reportAndStop([this] { bindGrid(); });
     ToonRecord();
     shell::reportAndStop([this] { refresh(); });
+    keepReading();
     return true;
 }
 
@@ -419,6 +424,8 @@ void frmLijst::openRecordset()
 {
     m_rsLijst = std::make_unique<dao::Recordset>();
     m_rsLijst->setCursorLocation(dao::CursorLocation::Client);
+    m_rsLijst->setSliceSize(SliceRows);
+    connect(m_rsLijst.get(), &dao::Recordset::rowsReset, this, &frmLijst::listReset);
     m_rsLijst->Open(dao::Query::table(QString(shell::categorieInfo(m_categorie).table)), shell::Verbinding(),
                     dao::CursorType::Dynamic, dao::LockType::Optimistic);
 }
@@ -447,7 +454,7 @@ void frmLijst::ToonRecord()
     // A record set that did not open has no count to show.
     shell::passOver([&] {
         if (rs && rs->isOpen())
-            m_lblMaxRecords->setText(QString::number(rs->RecordCount()));
+            m_lblMaxRecords->setText(QString::number(rs->expectedCount()));
     });
     m_txtHuidigeRecord->setText(QStringLiteral("0"));
     shell::passOver([&] {
@@ -586,7 +593,7 @@ void frmLijst::cmdWijzigen_Click(int index)
     }
     shell::passOver([&] {
         if (m_openItem)
-            m_openItem(m_categorie, toevoegen, *m_rsLijst);
+            m_openItem(m_categorie, toevoegen, everyRow());
     });
     shell::passOver([this] { refresh(); });
 }
@@ -602,7 +609,7 @@ void frmLijst::cmdWissen_Click()
 void frmLijst::cmdTaakUitvoeren_Click(int index)
 {
     // The dialog shows its work in the grid; the window does nothing after.
-    if (m_rsLijst)
+    if (m_rsLijst && shell::reportAndStop([this] { everyRow(); }))
         openListDialog(index, *m_rsLijst, this);
 }
 
@@ -635,6 +642,9 @@ void frmLijst::unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    // Nothing reads on for a window that has gone.
+    if (m_reader)
+        m_reader->stop();
     emit unloaded();
     if (m_grid)
         m_grid->setModel(nullptr);

@@ -15,6 +15,7 @@ class QLineEdit;
 class QModelIndex;
 class QTabBar;
 class QTableView;
+class QTimer;
 class QToolButton;
 
 namespace dao {
@@ -39,6 +40,12 @@ struct ListWindowTable;
 // A frameless window of its own, not modal, lying over the main window just
 // under its toolbar. Closing it unloads it: its record set goes and the
 // window deletes itself, so that the next opening loads afresh.
+//
+// A large category shows at once: the window opens on the count and the
+// first slice of rows, and reads the rest slice by slice while the event
+// loop is idle, the grid growing as it goes; the count shown is the whole
+// table's from the start. What needs every row (the dialogs, the record
+// window, printing, the last row) finishes the read first.
 class frmLijst : public QWidget
 {
     Q_OBJECT
@@ -49,6 +56,9 @@ public:
     ~frmLijst() override;
 
     shell::Categorie categorie() const { return m_categorie; }
+
+    // The rows of one slice of the read.
+    static constexpr int SliceRows = 1000;
 
     // Places the window, opens rsLijst, binds the grid, fills the panel and
     // refreshes. Each step that fails is reported and the next one runs;
@@ -114,6 +124,13 @@ private:
 
     void openRecordset();
     void bindGrid();
+    // The read in slices: goes on from the event loop while the record set
+    // reads, for a short while at each turn; stops when all is read.
+    void keepReading();
+    void readOn();
+    void listReset();
+    // The record set with every row read.
+    dao::Recordset &everyRow();
     // Clears the filter, reads the rows again and fills the panel. Errors
     // reach the caller.
     void refresh();
@@ -134,6 +151,8 @@ private:
     RecordsetModel *m_model = nullptr;
     bool m_followingRecordset = false;
     bool m_unloaded = false;
+    QTimer *m_reader = nullptr;
+    bool m_listReset = false;
 
     QLabel *m_imgOstrawe = nullptr;
     QWidget *m_ssTab = nullptr;

@@ -30,7 +30,7 @@ void frmLijst::cmdRapport1_Click()
         return;
     shell::reportAndStop([this] {
         refresh();
-        showPrintedList(categoryListLayout(m_categorie), *m_rsLijst);
+        showPrintedList(categoryListLayout(m_categorie), everyRow());
     });
 }
 
@@ -38,7 +38,7 @@ void frmLijst::cmdRapport2_Click()
 {
     if (!m_rsLijst)
         return;
-    shell::reportAndStop([this] { showPrintedList(categoryListLayout(m_categorie), *m_rsLijst); });
+    shell::reportAndStop([this] { showPrintedList(categoryListLayout(m_categorie), everyRow()); });
 }
 
 void frmLijst::cmdRapport3_Click()

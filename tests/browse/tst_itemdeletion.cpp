@@ -329,6 +329,7 @@ void TestItemDeletion::rowAbove32767_canBeDeleted()
     frmLijst *window = m_fixture.open(Categorie::Boeken);
     // Lent items are refused; the generated ones are lent every seventh.
     constexpr int Position = 32768;
+    window->rsLijst()->FinishReading();   // the row is past the first slice
     QCOMPARE(window->rsLijst()->valueAt(Position - 1, 11).toString(), QStringLiteral("Aanwezig"));
 
     deleteAt(window, Position);
