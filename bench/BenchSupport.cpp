@@ -389,11 +389,9 @@ std::map<std::string, Target> &targets()
     return table;
 }
 
-class SummaryReporter : public benchmark::ConsoleReporter
+class SummaryReporter : public ClosingReporter
 {
 public:
-    using ConsoleReporter::ConsoleReporter;
-
     void ReportRuns(const std::vector<Run> &reports) override
     {
         for (const Run &run : reports) {
@@ -406,9 +404,7 @@ public:
         ConsoleReporter::ReportRuns(reports);
     }
 
-    bool failed() const { return m_failed; }
-
-    void printSummary(std::ostream &out) const
+    void printClosing(std::ostream &out) const override
     {
         std::map<std::string, const Run *> last;   // the mean when there are repetitions
         std::vector<std::string> order;
@@ -485,18 +481,18 @@ private:
     }
 
     std::vector<Run> m_runs;
-    bool m_failed = false;
 };
 
 } // namespace
 
-void add(const Options &options, const char *name, std::function<void(benchmark::State &)> body,
-         int iterations, Target target)
+benchmark::internal::Benchmark *add(const Options &options, const char *name,
+                                    std::function<void(benchmark::State &)> body, int iterations,
+                                    Target target)
 {
-    benchmark::RegisterBenchmark(name, [body](benchmark::State &state) { guarded(state, body); })
+    targets()[name] = target;
+    return benchmark::RegisterBenchmark(name, [body](benchmark::State &state) { guarded(state, body); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(options.iterations.value_or(iterations));
-    targets()[name] = target;
 }
 
 bool hasOtherFormat(int argc, char **argv)
@@ -509,19 +505,28 @@ bool hasOtherFormat(int argc, char **argv)
     return false;
 }
 
-int runBenchmarks(bool otherFormat)
+ClosingReporter::ClosingReporter()
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None)
+{
+}
+
+int runBenchmarks(bool otherFormat, ClosingReporter &reporter)
 {
     if (otherFormat) {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         return 0;
     }
-    SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
-                                                   : benchmark::ConsoleReporter::OO_None);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary(std::cout);
+    reporter.printClosing(std::cout);
     benchmark::Shutdown();
     return reporter.failed() ? 1 : 0;
+}
+
+int runBenchmarks(bool otherFormat)
+{
+    SummaryReporter reporter;
+    return runBenchmarks(otherFormat, reporter);
 }
 
 } // namespace bench

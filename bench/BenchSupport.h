@@ -141,17 +141,35 @@ struct Target
 };
 
 // Registers a benchmark in milliseconds, run through guarded, iterations
-// times unless the run's --iterations says otherwise.
-void add(const Options &options, const char *name, std::function<void(benchmark::State &)> body,
-         int iterations, Target target = {});
+// times unless the run's --iterations says otherwise; returns it for any
+// further setting.
+benchmark::internal::Benchmark *add(const Options &options, const char *name,
+                                    std::function<void(benchmark::State &)> body, int iterations,
+                                    Target target = {});
 
 // Whether the command line asks for another output form than the console's
 // (then there is no closing table).
 bool hasOtherFormat(int argc, char **argv);
 
-// Runs every benchmark registered; in the console's form it closes with the
-// table of each figure beside the bare scan and its target. The targets are
-// for reading, never a verdict: returns 1 only when a benchmark failed.
+// The console's report (in colour on a terminal), noting whether a
+// benchmark failed, with closing lines of the program's own.
+class ClosingReporter : public benchmark::ConsoleReporter
+{
+public:
+    ClosingReporter();
+
+    bool failed() const { return m_failed; }
+    virtual void printClosing(std::ostream &out) const = 0;
+
+protected:
+    bool m_failed = false;
+};
+
+// Runs every benchmark registered; in the console's form through the
+// reporter, closing with its lines. Returns 1 only when a benchmark failed.
+int runBenchmarks(bool otherFormat, ClosingReporter &reporter);
+// The same, closing with the table of each figure beside the bare scan and
+// its target. The targets are for reading, never a verdict.
 int runBenchmarks(bool otherFormat);
 
 } // namespace bench
