@@ -107,6 +107,19 @@ double heapInUseMiB()
     return double(info.uordblks + info.hblkhd) / MiB;
 }
 
+Memory Memory::now()
+{
+    malloc_trim(0);
+    const double rss = residentMiB();
+    return {rss, heapInUseMiB()};
+}
+
+Memory Memory::growth() const
+{
+    const Memory later = now();
+    return {later.rss - rss, later.heap - heap};
+}
+
 // ---------------------------------------------------------------------------
 // The generated category.
 

@@ -54,6 +54,18 @@ double residentMiB();
 // keeps after a free, so steadier than the resident size.
 double heapInUseMiB();
 
+// The memory of the process at one moment, taken once malloc has handed
+// back what it can.
+struct Memory
+{
+    double rss = 0;    // the resident size, MiB
+    double heap = 0;   // heapInUseMiB
+
+    static Memory now();
+    // What has grown since this moment, taken now.
+    Memory growth() const;
+};
+
 // ---------------------------------------------------------------------------
 // The generated category.
 

@@ -58,8 +58,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <malloc.h>
-
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -173,16 +171,22 @@ void openListWindow(benchmark::State &state)
     state.counters["rows"] = double(g->items);
 }
 
+// The memory grown, beside the photos' bytes that it need not follow.
+void reportGrowth(benchmark::State &state, const Memory &grown)
+{
+    state.counters["rss_mb"] = grown.rss;
+    state.counters["heap_mb"] = grown.heap;
+    state.counters["photos_mb"] = double(g->photoBytes) / MiB;
+}
+
 // The memory the open window adds to the program: before opening, and once
 // it is shown with its grid painted as well.
 void listWindowMemory(benchmark::State &state)
 {
-    double rss = 0, heap = 0;
+    Memory grown;
     for (auto _ : state) {
         state.PauseTiming();
-        malloc_trim(0);
-        const double rssBefore = residentMiB();
-        const double heapBefore = heapInUseMiB();
+        const Memory before = Memory::now();
         state.ResumeTiming();
 
         frmLijst *window = openShown();
@@ -194,15 +198,11 @@ void listWindowMemory(benchmark::State &state)
         paints->clear();
         window->tabs()->setCurrentIndex(0);
         paints->waitFor({grid->viewport()});
-        malloc_trim(0);
-        rss = residentMiB() - rssBefore;
-        heap = heapInUseMiB() - heapBefore;
+        grown = before.growth();
         closeWindow(Categorie::Boeken);
         state.ResumeTiming();
     }
-    state.counters["rss_mb"] = rss;
-    state.counters["heap_mb"] = heap;
-    state.counters["photos_mb"] = double(g->photoBytes) / MiB;
+    reportGrowth(state, grown);
 }
 
 // Next, and previous once the last row is reached: each step until the
@@ -328,36 +328,16 @@ struct Clock
     }
 };
 
-// The memory the figure's iterations leave grown, from before the first.
-struct MemoryGrowth
-{
-    MemoryGrowth()
-    {
-        malloc_trim(0);
-        rss = residentMiB();
-        heap = heapInUseMiB();
-    }
-    void report(benchmark::State &state) const
-    {
-        malloc_trim(0);
-        state.counters["rss_mb"] = residentMiB() - rss;
-        state.counters["heap_mb"] = heapInUseMiB() - heap;
-        state.counters["photos_mb"] = double(g->photoBytes) / MiB;
-    }
-    double rss = 0;
-    double heap = 0;
-};
-
 // Runs one round untimed, then the figure's iterations with the memory
 // they grow; each round stops and starts the clock around what it checks.
 void timedRounds(benchmark::State &state, const std::function<void(const Clock &)> &round)
 {
     round(Clock{});
-    const MemoryGrowth memory;
+    const Memory before = Memory::now();
     const Clock clock{&state};
     for (auto _ : state)
         round(clock);
-    memory.report(state);
+    reportGrowth(state, before.growth());
 }
 
 // Presses the window's dialog button and runs body on the modal dialog it

@@ -44,8 +44,6 @@
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 
-#include <malloc.h>
-
 #include <iostream>
 #include <optional>
 #include <string>
@@ -177,31 +175,25 @@ void wholeListAsPdf(benchmark::State &state)
 // The memory the open preview adds, and what is left of it once closed.
 void previewMemory(benchmark::State &state)
 {
-    double openRss = 0, openHeap = 0, closedRss = 0, closedHeap = 0;
+    Memory open, closed;
     for (auto _ : state) {
         state.PauseTiming();
-        malloc_trim(0);
-        const double rssBefore = residentMiB();
-        const double heapBefore = heapInUseMiB();
+        const Memory before = Memory::now();
         state.ResumeTiming();
 
         report::PreviewWindow *preview = clickAllItems();
 
         state.PauseTiming();
         expectFilled(preview);
-        malloc_trim(0);
-        openRss = residentMiB() - rssBefore;
-        openHeap = heapInUseMiB() - heapBefore;
+        open = before.growth();
         closePreview();
-        malloc_trim(0);
-        closedRss = residentMiB() - rssBefore;
-        closedHeap = heapInUseMiB() - heapBefore;
+        closed = before.growth();
         state.ResumeTiming();
     }
-    state.counters["open_rss_mb"] = openRss;
-    state.counters["open_heap_mb"] = openHeap;
-    state.counters["closed_rss_mb"] = closedRss;
-    state.counters["closed_heap_mb"] = closedHeap;
+    state.counters["open_rss_mb"] = open.rss;
+    state.counters["open_heap_mb"] = open.heap;
+    state.counters["closed_rss_mb"] = closed.rss;
+    state.counters["closed_heap_mb"] = closed.heap;
 }
 
 } // namespace
