@@ -324,6 +324,29 @@ void printCatalogue(const char *program)
               << int(double(QFileInfo(ProgramFolder::catalogueFile()).size()) / MiB + 0.5) << " MB\n";
 }
 
+bool setUpCatalogue(const char *program, Catalogue &catalogue, const Options &options,
+                    dao::Connection &connection, const std::function<void()> &setUp)
+{
+    g = &catalogue;
+    try {
+        const QString error = fillCatalogue(options.items, options.photoKb * 1024, connection);
+        if (!error.isEmpty()) {
+            std::cerr << program << ": " << error.toStdString() << '\n';
+            return false;
+        }
+        if (setUp)
+            setUp();
+    } catch (const dao::DaoError &error) {
+        std::cerr << program << ": " << error.Number() << ' ' << error.what() << '\n';
+        return false;
+    } catch (const WrongResult &wrong) {
+        std::cerr << program << ": " << wrong.text << '\n';
+        return false;
+    }
+    printCatalogue(program);
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // A photo-like picture.
 
@@ -521,6 +544,13 @@ bool hasOtherFormat(int argc, char **argv)
 ClosingReporter::ClosingReporter()
     : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None)
 {
+}
+
+bool initialiseBenchmarks(int &argc, char **argv, bool &otherFormat)
+{
+    otherFormat = hasOtherFormat(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    return !benchmark::ReportUnrecognizedArguments(argc, argv);
 }
 
 int runBenchmarks(bool otherFormat, ClosingReporter &reporter)

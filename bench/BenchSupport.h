@@ -100,6 +100,12 @@ extern Catalogue *g;
 QString fillCatalogue(int items, int photoSize, dao::Connection &connection);
 // Prints the catalogue's size on stderr.
 void printCatalogue(const char *program);
+// Points g at the catalogue and fills it as the options say, then runs the
+// program's own set-up; a failed operation or a wrong result is said on
+// stderr under the program's name. Prints the catalogue's size when all went
+// well; returns whether it did.
+bool setUpCatalogue(const char *program, Catalogue &catalogue, const Options &options,
+                    dao::Connection &connection, const std::function<void()> &setUp = {});
 
 int rowsInTable();
 std::unique_ptr<dao::Recordset> openRecordset(dao::CursorLocation location);
@@ -162,6 +168,10 @@ benchmark::internal::Benchmark *add(const Options &options, const char *name,
 // Whether the command line asks for another output form than the console's
 // (then there is no closing table).
 bool hasOtherFormat(int argc, char **argv);
+// Hands the rest of argv to the benchmark library, after noting in
+// otherFormat whether it asks for another output form. False when argv holds
+// an option that no one knows (the library has said which).
+bool initialiseBenchmarks(int &argc, char **argv, bool &otherFormat);
 
 // The console's report (in colour on a terminal), noting whether a
 // benchmark failed, with closing lines of the program's own.

@@ -135,9 +135,8 @@ int main(int argc, char **argv)
     if (!options)
         return 2;
     QCoreApplication app(argc, argv);
-    const bool otherFormat = hasOtherFormat(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bool otherFormat = false;
+    if (!initialiseBenchmarks(argc, argv, otherFormat))
         return 2;
 
     QTemporaryDir folder;

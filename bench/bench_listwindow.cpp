@@ -559,10 +559,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
-    // Another output form than the console's: no closing table.
-    const bool otherFormat = hasOtherFormat(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bool otherFormat = false;
+    if (!initialiseBenchmarks(argc, argv, otherFormat))
         return 2;
 
     // A message box would wait for an answer no one gives: every message is
@@ -581,28 +579,12 @@ int main(int argc, char **argv)
     listWindows = &windows;
 
     Catalogue catalogue;
-    g = &catalogue;
-    try {
-        const QString error = fillCatalogue(options->items, options->photoKb * 1024, shell::Verbinding());
-        if (!error.isEmpty()) {
-            std::cerr << "bench_listwindow: " << error.toStdString() << '\n';
-            return 1;
-        }
-        openWindow(Categorie::CD);
-        closeWindow(Categorie::CD);
-        if (!shownMessages.isEmpty()) {
-            std::cerr << "bench_listwindow: a message was shown: "
-                      << shownMessages.join(QLatin1String(" / ")).toStdString() << '\n';
-            return 1;
-        }
-    } catch (const dao::DaoError &error) {
-        std::cerr << "bench_listwindow: " << error.Number() << ' ' << error.what() << '\n';
+    if (!setUpCatalogue("bench_listwindow", catalogue, *options, shell::Verbinding(), [] {
+            openWindow(Categorie::CD);
+            closeWindow(Categorie::CD);
+            expectNoMessages();
+        }))
         return 1;
-    } catch (const WrongResult &wrong) {
-        std::cerr << "bench_listwindow: " << wrong.text << '\n';
-        return 1;
-    }
-    printCatalogue("bench_listwindow");
 
     // The memory figure first, while the heap holds nothing of the others.
     add(*options, "BM_ListWindowMemory", listWindowMemory, 1, {Target::None, 0, 40});

@@ -206,9 +206,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
-    const bool otherFormat = hasOtherFormat(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bool otherFormat = false;
+    if (!initialiseBenchmarks(argc, argv, otherFormat))
         return 2;
 
     // A message box would wait for an answer no one gives: every message is
@@ -228,29 +227,17 @@ int main(int argc, char **argv)
     browse::ListWindows listWindows{browse::ItemOpener()};
 
     Catalogue catalogue;
-    g = &catalogue;
-    try {
-        const QString error = fillCatalogue(options->items, options->photoKb * 1024, shell::Verbinding());
-        if (!error.isEmpty()) {
-            std::cerr << "bench_report: " << error.toStdString() << '\n';
-            return 1;
-        }
-        listWindows.openListWindow(Categorie::Boeken);
-        listWindow = listWindows.listWindow(Categorie::Boeken);
-        expect(listWindow != nullptr, "no list window opened");
-        // The fonts and the preview's own first start are not counted
-        // against the first figure.
-        clickAllItems();
-        closePreview();
-        expectNoMessages();
-    } catch (const dao::DaoError &error) {
-        std::cerr << "bench_report: " << error.Number() << ' ' << error.what() << '\n';
+    if (!setUpCatalogue("bench_report", catalogue, *options, shell::Verbinding(), [&] {
+            listWindows.openListWindow(Categorie::Boeken);
+            listWindow = listWindows.listWindow(Categorie::Boeken);
+            expect(listWindow != nullptr, "no list window opened");
+            // The fonts and the preview's own first start are not counted
+            // against the first figure.
+            clickAllItems();
+            closePreview();
+            expectNoMessages();
+        }))
         return 1;
-    } catch (const WrongResult &wrong) {
-        std::cerr << "bench_report: " << wrong.text << '\n';
-        return 1;
-    }
-    printCatalogue("bench_report");
 
     // The memory figure first, while the heap holds nothing of the others.
     add(*options, "BM_PreviewMemory", previewMemory, 1, {Target::None, 0, 60});
