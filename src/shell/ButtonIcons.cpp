@@ -1,5 +1,7 @@
 #include "ButtonIcons.h"
 
+#include "platform/ui/Drawing.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -17,14 +19,8 @@ using Drawing = std::function<void(QPainter &, qreal size)>;
 QIcon drawn(const Drawing &draw)
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter, size);
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 24, 32, 48})
+        icon.addPixmap(ui::drawnPixmap(QSize(size, size), [&](QPainter &painter) { draw(painter, size); }));
     return icon;
 }
 

@@ -6,6 +6,7 @@
 #include "Maker.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Drawing.h"
 #include "platform/ui/Twips.h"
 
 #include <QFrame>
@@ -46,20 +47,18 @@ QPixmap backgroundPicture(const QSize &size)
 // The maker's logo: his name on a dark blue rounded plate.
 QPixmap makerLogo()
 {
-    QPixmap pixmap(240, 120);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x00, 0x00, 0x60), 3));
-    painter.setBrush(QColor(0x00, 0x20, 0x90));
-    painter.drawRoundedRect(QRectF(2, 2, 236, 116), 18, 18);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(44);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("DREMSO"));
-    return pixmap;
+    const QRect plate(0, 0, 240, 120);
+    return ui::drawnPixmap(plate.size(), [&plate](QPainter &painter) {
+        painter.setPen(QPen(QColor(0x00, 0x00, 0x60), 3));
+        painter.setBrush(QColor(0x00, 0x20, 0x90));
+        painter.drawRoundedRect(QRectF(2, 2, 236, 116), 18, 18);
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        font.setPixelSize(44);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(plate, Qt::AlignCenter, QStringLiteral("DREMSO"));
+    });
 }
 
 // The labels are bold in the window's font; the links and the heading are
