@@ -24,21 +24,6 @@ QIcon drawn(const Drawing &draw)
     return icon;
 }
 
-// Whether some part of a picture is clearly coloured, rather than all of
-// it grey.
-bool inColour(const QIcon &icon)
-{
-    const QImage image = icon.pixmap(32, 32).toImage();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour = image.pixelColor(x, y);
-            if (colour.alpha() > 128 && colour.hsvSaturation() > 60)
-                return true;
-        }
-    }
-    return false;
-}
-
 // The theme's picture of that name when the theme has one in colour. A
 // grey one, as many themes draw their symbols, would look like the picture
 // of a disabled button: the drawn picture stands in for it.
@@ -55,7 +40,8 @@ QIcon themed(const char *name, const Drawing &fallback)
     if (const auto found = made->constFind(key); found != made->cend())
         return *found;
     const QIcon fromTheme = QIcon::fromTheme(QLatin1String(name));
-    const QIcon picture = fromTheme.isNull() || !inColour(fromTheme) ? drawn(fallback) : fromTheme;
+    const bool inColour = !fromTheme.isNull() && ui::inColour(fromTheme.pixmap(32, 32).toImage());
+    const QIcon picture = inColour ? fromTheme : drawn(fallback);
     made->insert(key, picture);
     return picture;
 }
