@@ -4,6 +4,7 @@
 #include "ButtonIcons.h"
 #include "Gebruiksovereenkomst.h"
 #include "Maker.h"
+#include "platform/ui/Clicks.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Drawing.h"
@@ -12,7 +13,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -121,8 +121,8 @@ void frmGebruik::buildControls()
     m_curHand->setCursor(Qt::PointingHandCursor);
     m_curHand->hide();
 
-    m_lblMail->installEventFilter(this);
-    m_lblUrl->installEventFilter(this);
+    ui::onClick(m_lblMail, [this] { lblMail_Click(); });
+    ui::onClick(m_lblUrl, [this] { lblUrl_Click(); });
     connect(m_cmdSluiten, &QToolButton::clicked, this, &frmGebruik::cmdSluiten_Click);
 }
 
@@ -148,22 +148,6 @@ void frmGebruik::lblUrl_Click()
 void frmGebruik::cmdSluiten_Click()
 {
     close();
-}
-
-bool frmGebruik::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == m_lblMail || watched == m_lblUrl) && event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *link = static_cast<QWidget *>(watched);
-        if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint())) {
-            if (watched == m_lblMail)
-                lblMail_Click();
-            else
-                lblUrl_Click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace shell
