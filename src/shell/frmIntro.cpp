@@ -113,11 +113,7 @@ void frmIntro::load()
             m_tmrAnimGif->start(std::min(delay, LongestDelay));
     }
 
-    if (!loadStep([&] {
-            m_rsInstellingen->setCursorLocation(dao::CursorLocation::Server);
-            m_rsInstellingen->Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1),
-                                   Verbinding(), dao::CursorType::Static, dao::LockType::Optimistic);
-        }))
+    if (!loadStep([&] { openSettingsRow(*m_rsInstellingen); }))
         return;
 
     const struct {
