@@ -107,6 +107,19 @@ double heapInUseMiB()
     return double(info.uordblks + info.hblkhd) / MiB;
 }
 
+Memory Memory::now()
+{
+    malloc_trim(0);
+    const double rss = residentMiB();
+    return {rss, heapInUseMiB()};
+}
+
+Memory Memory::growth() const
+{
+    const Memory later = now();
+    return {later.rss - rss, later.heap - heap};
+}
+
 // ---------------------------------------------------------------------------
 // The generated category.
 
@@ -311,6 +324,29 @@ void printCatalogue(const char *program)
               << int(double(QFileInfo(ProgramFolder::catalogueFile()).size()) / MiB + 0.5) << " MB\n";
 }
 
+bool setUpCatalogue(const char *program, Catalogue &catalogue, const Options &options,
+                    dao::Connection &connection, const std::function<void()> &setUp)
+{
+    g = &catalogue;
+    try {
+        const QString error = fillCatalogue(options.items, options.photoKb * 1024, connection);
+        if (!error.isEmpty()) {
+            std::cerr << program << ": " << error.toStdString() << '\n';
+            return false;
+        }
+        if (setUp)
+            setUp();
+    } catch (const dao::DaoError &error) {
+        std::cerr << program << ": " << error.Number() << ' ' << error.what() << '\n';
+        return false;
+    } catch (const WrongResult &wrong) {
+        std::cerr << program << ": " << wrong.text << '\n';
+        return false;
+    }
+    printCatalogue(program);
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // A photo-like picture.
 
@@ -389,11 +425,9 @@ std::map<std::string, Target> &targets()
     return table;
 }
 
-class SummaryReporter : public benchmark::ConsoleReporter
+class SummaryReporter : public ClosingReporter
 {
 public:
-    using ConsoleReporter::ConsoleReporter;
-
     void ReportRuns(const std::vector<Run> &reports) override
     {
         for (const Run &run : reports) {
@@ -406,9 +440,7 @@ public:
         ConsoleReporter::ReportRuns(reports);
     }
 
-    bool failed() const { return m_failed; }
-
-    void printSummary(std::ostream &out) const
+    void printClosing(std::ostream &out) const override
     {
         std::map<std::string, const Run *> last;   // the mean when there are repetitions
         std::vector<std::string> order;
@@ -485,18 +517,18 @@ private:
     }
 
     std::vector<Run> m_runs;
-    bool m_failed = false;
 };
 
 } // namespace
 
-void add(const Options &options, const char *name, std::function<void(benchmark::State &)> body,
-         int iterations, Target target)
+benchmark::internal::Benchmark *add(const Options &options, const char *name,
+                                    std::function<void(benchmark::State &)> body, int iterations,
+                                    Target target)
 {
-    benchmark::RegisterBenchmark(name, [body](benchmark::State &state) { guarded(state, body); })
+    targets()[name] = target;
+    return benchmark::RegisterBenchmark(name, [body](benchmark::State &state) { guarded(state, body); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(options.iterations.value_or(iterations));
-    targets()[name] = target;
 }
 
 bool hasOtherFormat(int argc, char **argv)
@@ -509,19 +541,35 @@ bool hasOtherFormat(int argc, char **argv)
     return false;
 }
 
-int runBenchmarks(bool otherFormat)
+ClosingReporter::ClosingReporter()
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None)
+{
+}
+
+bool initialiseBenchmarks(int &argc, char **argv, bool &otherFormat)
+{
+    otherFormat = hasOtherFormat(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    return !benchmark::ReportUnrecognizedArguments(argc, argv);
+}
+
+int runBenchmarks(bool otherFormat, ClosingReporter &reporter)
 {
     if (otherFormat) {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         return 0;
     }
-    SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
-                                                   : benchmark::ConsoleReporter::OO_None);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary(std::cout);
+    reporter.printClosing(std::cout);
     benchmark::Shutdown();
     return reporter.failed() ? 1 : 0;
+}
+
+int runBenchmarks(bool otherFormat)
+{
+    SummaryReporter reporter;
+    return runBenchmarks(otherFormat, reporter);
 }
 
 } // namespace bench

@@ -54,6 +54,18 @@ double residentMiB();
 // keeps after a free, so steadier than the resident size.
 double heapInUseMiB();
 
+// The memory of the process at one moment, taken once malloc has handed
+// back what it can.
+struct Memory
+{
+    double rss = 0;    // the resident size, MiB
+    double heap = 0;   // heapInUseMiB
+
+    static Memory now();
+    // What has grown since this moment, taken now.
+    Memory growth() const;
+};
+
 // ---------------------------------------------------------------------------
 // The generated category.
 
@@ -88,6 +100,12 @@ extern Catalogue *g;
 QString fillCatalogue(int items, int photoSize, dao::Connection &connection);
 // Prints the catalogue's size on stderr.
 void printCatalogue(const char *program);
+// Points g at the catalogue and fills it as the options say, then runs the
+// program's own set-up; a failed operation or a wrong result is said on
+// stderr under the program's name. Prints the catalogue's size when all went
+// well; returns whether it did.
+bool setUpCatalogue(const char *program, Catalogue &catalogue, const Options &options,
+                    dao::Connection &connection, const std::function<void()> &setUp = {});
 
 int rowsInTable();
 std::unique_ptr<dao::Recordset> openRecordset(dao::CursorLocation location);
@@ -141,17 +159,39 @@ struct Target
 };
 
 // Registers a benchmark in milliseconds, run through guarded, iterations
-// times unless the run's --iterations says otherwise.
-void add(const Options &options, const char *name, std::function<void(benchmark::State &)> body,
-         int iterations, Target target = {});
+// times unless the run's --iterations says otherwise; returns it for any
+// further setting.
+benchmark::internal::Benchmark *add(const Options &options, const char *name,
+                                    std::function<void(benchmark::State &)> body, int iterations,
+                                    Target target = {});
 
 // Whether the command line asks for another output form than the console's
 // (then there is no closing table).
 bool hasOtherFormat(int argc, char **argv);
+// Hands the rest of argv to the benchmark library, after noting in
+// otherFormat whether it asks for another output form. False when argv holds
+// an option that no one knows (the library has said which).
+bool initialiseBenchmarks(int &argc, char **argv, bool &otherFormat);
 
-// Runs every benchmark registered; in the console's form it closes with the
-// table of each figure beside the bare scan and its target. The targets are
-// for reading, never a verdict: returns 1 only when a benchmark failed.
+// The console's report (in colour on a terminal), noting whether a
+// benchmark failed, with closing lines of the program's own.
+class ClosingReporter : public benchmark::ConsoleReporter
+{
+public:
+    ClosingReporter();
+
+    bool failed() const { return m_failed; }
+    virtual void printClosing(std::ostream &out) const = 0;
+
+protected:
+    bool m_failed = false;
+};
+
+// Runs every benchmark registered; in the console's form through the
+// reporter, closing with its lines. Returns 1 only when a benchmark failed.
+int runBenchmarks(bool otherFormat, ClosingReporter &reporter);
+// The same, closing with the table of each figure beside the bare scan and
+// its target. The targets are for reading, never a verdict.
 int runBenchmarks(bool otherFormat);
 
 } // namespace bench

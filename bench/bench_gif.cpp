@@ -22,8 +22,6 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -70,11 +68,9 @@ void saveWithQt(benchmark::State &state, const char *format, const QString &path
 }
 
 // The console's report, and the figures kept for the closing lines.
-class FigureReporter : public benchmark::ConsoleReporter
+class FigureReporter : public ClosingReporter
 {
 public:
-    using ConsoleReporter::ConsoleReporter;
-
     void ReportRuns(const std::vector<Run> &reports) override
     {
         for (const Run &run : reports) {
@@ -86,9 +82,7 @@ public:
         ConsoleReporter::ReportRuns(reports);
     }
 
-    bool failed() const { return m_failed; }
-
-    void printFigures(std::ostream &out) const
+    void printClosing(std::ostream &out) const override
     {
         const double megapixels = double(g_picture->width()) * g_picture->height() / 1e6;
         char line[160];
@@ -106,7 +100,6 @@ public:
 
 private:
     std::vector<std::pair<std::string, double>> m_milliseconds;   // in the order run
-    bool m_failed = false;
 };
 
 // Takes --size=WxH out of argv; false after a message when it is malformed.
@@ -142,9 +135,8 @@ int main(int argc, char **argv)
     if (!options)
         return 2;
     QCoreApplication app(argc, argv);
-    const bool otherFormat = hasOtherFormat(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bool otherFormat = false;
+    if (!initialiseBenchmarks(argc, argv, otherFormat))
         return 2;
 
     QTemporaryDir folder;
@@ -156,25 +148,12 @@ int main(int argc, char **argv)
     QImage picture = photoLikePicture(width, height);
     g_picture = &picture;
 
-    const auto registerFigure = [&](const char *name, void (*body)(benchmark::State &), int iterations) {
-        benchmark::RegisterBenchmark(name, [body](benchmark::State &state) { guarded(state, body); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(options->iterations.value_or(iterations));
-    };
-    registerFigure("BM_SaveGif", saveGif, 20);
-    registerFigure("BM_QtSaveBmp", [](benchmark::State &state) { saveWithQt(state, "BMP", target("photo.bmp")); }, 20);
-    registerFigure("BM_QtSavePng", [](benchmark::State &state) { saveWithQt(state, "PNG", target("photo.png")); }, 5);
+    add(*options, "BM_SaveGif", saveGif, 20)->UseRealTime();
+    add(*options, "BM_QtSaveBmp", [](benchmark::State &state) { saveWithQt(state, "BMP", target("photo.bmp")); }, 20)
+        ->UseRealTime();
+    add(*options, "BM_QtSavePng", [](benchmark::State &state) { saveWithQt(state, "PNG", target("photo.png")); }, 5)
+        ->UseRealTime();
 
-    if (otherFormat) {
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        return 0;
-    }
-    FigureReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
-                                                  : benchmark::ConsoleReporter::OO_None);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printFigures(std::cout);
-    benchmark::Shutdown();
-    return reporter.failed() ? 1 : 0;
+    FigureReporter reporter;
+    return runBenchmarks(otherFormat, reporter);
 }

@@ -62,8 +62,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <malloc.h>
-
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -200,16 +198,22 @@ void openAndReadAll(benchmark::State &state)
     }
 }
 
+// The memory grown, beside the photos' bytes that it need not follow.
+void reportGrowth(benchmark::State &state, const Memory &grown)
+{
+    state.counters["rss_mb"] = grown.rss;
+    state.counters["heap_mb"] = grown.heap;
+    state.counters["photos_mb"] = double(g->photoBytes) / MiB;
+}
+
 // The memory the open window adds to the program: before opening, and once
 // it is shown with its grid painted as well.
 void listWindowMemory(benchmark::State &state)
 {
-    double rss = 0, heap = 0;
+    Memory grown;
     for (auto _ : state) {
         state.PauseTiming();
-        malloc_trim(0);
-        const double rssBefore = residentMiB();
-        const double heapBefore = heapInUseMiB();
+        const Memory before = Memory::now();
         state.ResumeTiming();
 
         frmLijst *window = openShown();
@@ -222,15 +226,11 @@ void listWindowMemory(benchmark::State &state)
         paints->clear();
         window->tabs()->setCurrentIndex(0);
         paints->waitFor({grid->viewport()});
-        malloc_trim(0);
-        rss = residentMiB() - rssBefore;
-        heap = heapInUseMiB() - heapBefore;
+        grown = before.growth();
         closeWindow(Categorie::Boeken);
         state.ResumeTiming();
     }
-    state.counters["rss_mb"] = rss;
-    state.counters["heap_mb"] = heap;
-    state.counters["photos_mb"] = double(g->photoBytes) / MiB;
+    reportGrowth(state, grown);
 }
 
 // Next, and previous once the last row is reached: each step until the
@@ -356,36 +356,16 @@ struct Clock
     }
 };
 
-// The memory the figure's iterations leave grown, from before the first.
-struct MemoryGrowth
-{
-    MemoryGrowth()
-    {
-        malloc_trim(0);
-        rss = residentMiB();
-        heap = heapInUseMiB();
-    }
-    void report(benchmark::State &state) const
-    {
-        malloc_trim(0);
-        state.counters["rss_mb"] = residentMiB() - rss;
-        state.counters["heap_mb"] = heapInUseMiB() - heap;
-        state.counters["photos_mb"] = double(g->photoBytes) / MiB;
-    }
-    double rss = 0;
-    double heap = 0;
-};
-
 // Runs one round untimed, then the figure's iterations with the memory
 // they grow; each round stops and starts the clock around what it checks.
 void timedRounds(benchmark::State &state, const std::function<void(const Clock &)> &round)
 {
     round(Clock{});
-    const MemoryGrowth memory;
+    const Memory before = Memory::now();
     const Clock clock{&state};
     for (auto _ : state)
         round(clock);
-    memory.report(state);
+    reportGrowth(state, before.growth());
 }
 
 // Presses the window's dialog button and runs body on the modal dialog it
@@ -608,10 +588,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
-    // Another output form than the console's: no closing table.
-    const bool otherFormat = hasOtherFormat(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bool otherFormat = false;
+    if (!initialiseBenchmarks(argc, argv, otherFormat))
         return 2;
 
     // A message box would wait for an answer no one gives: every message is
@@ -630,28 +608,12 @@ int main(int argc, char **argv)
     listWindows = &windows;
 
     Catalogue catalogue;
-    g = &catalogue;
-    try {
-        const QString error = fillCatalogue(options->items, options->photoKb * 1024, shell::Verbinding());
-        if (!error.isEmpty()) {
-            std::cerr << "bench_listwindow: " << error.toStdString() << '\n';
-            return 1;
-        }
-        openWindow(Categorie::CD);
-        closeWindow(Categorie::CD);
-        if (!shownMessages.isEmpty()) {
-            std::cerr << "bench_listwindow: a message was shown: "
-                      << shownMessages.join(QLatin1String(" / ")).toStdString() << '\n';
-            return 1;
-        }
-    } catch (const dao::DaoError &error) {
-        std::cerr << "bench_listwindow: " << error.Number() << ' ' << error.what() << '\n';
+    if (!setUpCatalogue("bench_listwindow", catalogue, *options, shell::Verbinding(), [] {
+            openWindow(Categorie::CD);
+            closeWindow(Categorie::CD);
+            expectNoMessages();
+        }))
         return 1;
-    } catch (const WrongResult &wrong) {
-        std::cerr << "bench_listwindow: " << wrong.text << '\n';
-        return 1;
-    }
-    printCatalogue("bench_listwindow");
 
     // The memory figure first, while the heap holds nothing of the others.
     add(*options, "BM_ListWindowMemory", listWindowMemory, 1, {Target::None, 0, 40});

@@ -448,9 +448,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
-    const bool otherFormat = hasOtherFormat(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bool otherFormat = false;
+    if (!initialiseBenchmarks(argc, argv, otherFormat))
         return 2;
 
     // A message box would wait for an answer no one gives: every message is
@@ -476,42 +475,27 @@ int main(int argc, char **argv)
     recordWindows = &windows;
 
     Catalogue catalogue;
-    g = &catalogue;
     ChangeItem item;
     changeItem = &item;
     ExportItem photoItem;
     exportItem = &photoItem;
-    try {
-        const QString error = fillCatalogue(options->items, options->photoKb * 1024, shell::Verbinding());
-        if (!error.isEmpty()) {
-            std::cerr << "bench_recordwindow: " << error.toStdString() << '\n';
-            return 1;
-        }
-        // The counter as the program would have left it after the items.
-        setStoredCounter(g->nextNummer - 1);
-        counters.publish(true);
+    if (!setUpCatalogue("bench_recordwindow", catalogue, *options, shell::Verbinding(), [&] {
+            // The counter as the program would have left it after the items.
+            setStoredCounter(g->nextNummer - 1);
+            counters.publish(true);
 
-        storeJpegPhoto(photoItem);
-        item.list = openRecordset(dao::CursorLocation::Client);
-        standOnChangeItem();
+            storeJpegPhoto(photoItem);
+            item.list = openRecordset(dao::CursorLocation::Client);
+            standOnChangeItem();
 
-        std::unique_ptr<frmRecord> window = loadWindow(Categorie::CD, true);
-        window->show();
-        paints->clear();
-        paints->waitFor({window.get()});
-        closeWindow(window);
-        if (!shownMessages.isEmpty()) {
-            std::cerr << "bench_recordwindow: a message was shown: " << messageTexts() << '\n';
-            return 1;
-        }
-    } catch (const dao::DaoError &error) {
-        std::cerr << "bench_recordwindow: " << error.Number() << ' ' << error.what() << '\n';
+            std::unique_ptr<frmRecord> window = loadWindow(Categorie::CD, true);
+            window->show();
+            paints->clear();
+            paints->waitFor({window.get()});
+            closeWindow(window);
+            expectNoMessages();
+        }))
         return 1;
-    } catch (const WrongResult &wrong) {
-        std::cerr << "bench_recordwindow: " << wrong.text << '\n';
-        return 1;
-    }
-    printCatalogue("bench_recordwindow");
 
     add(*options, BareScanName, bareScan, 10);
     add(*options, "BM_OpenRecordWindowAdd", openForAdding, 20, {Target::Milliseconds, 50});

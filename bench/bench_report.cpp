@@ -44,8 +44,6 @@
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 
-#include <malloc.h>
-
 #include <iostream>
 #include <optional>
 #include <string>
@@ -177,31 +175,25 @@ void wholeListAsPdf(benchmark::State &state)
 // The memory the open preview adds, and what is left of it once closed.
 void previewMemory(benchmark::State &state)
 {
-    double openRss = 0, openHeap = 0, closedRss = 0, closedHeap = 0;
+    Memory open, closed;
     for (auto _ : state) {
         state.PauseTiming();
-        malloc_trim(0);
-        const double rssBefore = residentMiB();
-        const double heapBefore = heapInUseMiB();
+        const Memory before = Memory::now();
         state.ResumeTiming();
 
         report::PreviewWindow *preview = clickAllItems();
 
         state.PauseTiming();
         expectFilled(preview);
-        malloc_trim(0);
-        openRss = residentMiB() - rssBefore;
-        openHeap = heapInUseMiB() - heapBefore;
+        open = before.growth();
         closePreview();
-        malloc_trim(0);
-        closedRss = residentMiB() - rssBefore;
-        closedHeap = heapInUseMiB() - heapBefore;
+        closed = before.growth();
         state.ResumeTiming();
     }
-    state.counters["open_rss_mb"] = openRss;
-    state.counters["open_heap_mb"] = openHeap;
-    state.counters["closed_rss_mb"] = closedRss;
-    state.counters["closed_heap_mb"] = closedHeap;
+    state.counters["open_rss_mb"] = open.rss;
+    state.counters["open_heap_mb"] = open.heap;
+    state.counters["closed_rss_mb"] = closed.rss;
+    state.counters["closed_heap_mb"] = closed.heap;
 }
 
 } // namespace
@@ -214,9 +206,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
-    const bool otherFormat = hasOtherFormat(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bool otherFormat = false;
+    if (!initialiseBenchmarks(argc, argv, otherFormat))
         return 2;
 
     // A message box would wait for an answer no one gives: every message is
@@ -236,29 +227,17 @@ int main(int argc, char **argv)
     browse::ListWindows listWindows{browse::ItemOpener()};
 
     Catalogue catalogue;
-    g = &catalogue;
-    try {
-        const QString error = fillCatalogue(options->items, options->photoKb * 1024, shell::Verbinding());
-        if (!error.isEmpty()) {
-            std::cerr << "bench_report: " << error.toStdString() << '\n';
-            return 1;
-        }
-        listWindows.openListWindow(Categorie::Boeken);
-        listWindow = listWindows.listWindow(Categorie::Boeken);
-        expect(listWindow != nullptr, "no list window opened");
-        // The fonts and the preview's own first start are not counted
-        // against the first figure.
-        clickAllItems();
-        closePreview();
-        expectNoMessages();
-    } catch (const dao::DaoError &error) {
-        std::cerr << "bench_report: " << error.Number() << ' ' << error.what() << '\n';
+    if (!setUpCatalogue("bench_report", catalogue, *options, shell::Verbinding(), [&] {
+            listWindows.openListWindow(Categorie::Boeken);
+            listWindow = listWindows.listWindow(Categorie::Boeken);
+            expect(listWindow != nullptr, "no list window opened");
+            // The fonts and the preview's own first start are not counted
+            // against the first figure.
+            clickAllItems();
+            closePreview();
+            expectNoMessages();
+        }))
         return 1;
-    } catch (const WrongResult &wrong) {
-        std::cerr << "bench_report: " << wrong.text << '\n';
-        return 1;
-    }
-    printCatalogue("bench_report");
 
     // The memory figure first, while the heap holds nothing of the others.
     add(*options, "BM_PreviewMemory", previewMemory, 1, {Target::None, 0, 60});

@@ -101,6 +101,25 @@ void ListDialog::load()
     loaded();
 }
 
+bool ListDialog::textAndColumnGiven() const
+{
+    if (m_txtZoeken->text().isEmpty()) {
+        m_txtZoeken->setFocus();
+        return false;
+    }
+    if (m_list->currentIndex() < 0) {
+        m_list->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void ListDialog::chooseFirstEntry()
+{
+    if (m_list->count() > 0)
+        m_list->setCurrentIndex(0);
+}
+
 void ListDialog::cmdSluiten_Click()
 {
     BronRecordsDB = nullptr;

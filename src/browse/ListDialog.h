@@ -96,6 +96,12 @@ protected:
     // What the dialog does after the shared part of its Load.
     virtual void loaded() {}
 
+    // Whether a text is typed and a column chosen; when not, the focus goes
+    // to the first of the two that is missing (find and filter).
+    bool textAndColumnGiven() const;
+    // The list's first entry chosen, when it has one.
+    void chooseFirstEntry();
+
     // A button on the panel, placed in twips like the others.
     QToolButton *addPanelButton(const QString &name, const QIcon &icon, const QString &tooltip, int left);
     // Places Shape2's width and cmdSluiten's left anew (the find dialog's

@@ -53,20 +53,13 @@ frmFilteren::frmFilteren(QWidget *parent)
 
 void frmFilteren::loaded()
 {
-    if (cboFilteren()->count() > 0)
-        cboFilteren()->setCurrentIndex(0);
+    chooseFirstEntry();
 }
 
 void frmFilteren::cmdFilteren_Click()
 {
-    if (txtZoeken()->text().isEmpty()) {
-        txtZoeken()->setFocus();
+    if (!textAndColumnGiven())
         return;
-    }
-    if (cboFilteren()->currentIndex() < 0) {
-        cboFilteren()->setFocus();
-        return;
-    }
     const QString text = txtZoeken()->text();
     const QString column = cboFilteren()->currentText();
     try {

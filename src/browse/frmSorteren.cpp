@@ -80,8 +80,7 @@ void frmSorteren::showEvent(QShowEvent *event)
 {
     ListDialog::showEvent(event);
     cboSorteren()->setFocus();
-    if (cboSorteren()->count() > 0)
-        cboSorteren()->setCurrentIndex(0);
+    chooseFirstEntry();
 }
 
 void frmSorteren::cmdSorteren_Click()

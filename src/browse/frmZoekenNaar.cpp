@@ -70,8 +70,7 @@ void frmZoekenNaar::loaded()
     Gevonden = false;
     StartPositie = 0;
     showTwoButtons();
-    if (cboZoeken()->count() > 0)
-        cboZoeken()->setCurrentIndex(0);
+    chooseFirstEntry();
 }
 
 void frmZoekenNaar::showTwoButtons()
@@ -101,14 +100,8 @@ bool frmZoekenNaar::eventFilter(QObject *watched, QEvent *event)
 
 void frmZoekenNaar::cmdZoeken_Click()
 {
-    if (txtZoeken()->text().isEmpty()) {
-        txtZoeken()->setFocus();
+    if (!textAndColumnGiven())
         return;
-    }
-    if (cboZoeken()->currentIndex() < 0) {
-        cboZoeken()->setFocus();
-        return;
-    }
     try {
         search();
     } catch (const dao::DaoError &error) {

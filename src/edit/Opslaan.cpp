@@ -43,14 +43,6 @@ dao::DaoError typeMismatch(const QString &detail)
                          detail.isEmpty() ? text + QLatin1Char('.') : text + QStringLiteral(": ") + detail + QLatin1Char('.'));
 }
 
-// The settings row, to write one of its counters.
-void openSettingsRow(dao::Recordset &settings)
-{
-    settings.setCursorLocation(dao::CursorLocation::Server);
-    settings.Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1),
-                  shell::Verbinding(), dao::CursorType::Static, dao::LockType::Optimistic);
-}
-
 // Inside the transaction of an added item: the category's counter raised to
 // the item's number when it stands lower, so that the counter is never
 // behind the rows, even when the program ends before the counter step that
@@ -63,7 +55,7 @@ void raiseCounter(shell::Categorie categorie, const QString &nummer)
     if (!isNumber)
         return;
     dao::Recordset settings;
-    openSettingsRow(settings);
+    shell::openSettingsRow(settings);
     if (settings.EndOfFile())
         return;
     dao::Field counter = settings.Fields(shell::categorieInfo(categorie).counterPosition);
@@ -209,7 +201,7 @@ void frmRecord::storeCounter()
 {
     dao::Connection &verbinding = shell::Verbinding();
     dao::Recordset settings;
-    openSettingsRow(settings);
+    shell::openSettingsRow(settings);
     verbinding.BeginTrans();
     settings.Fields(shell::categorieInfo(categorie()).counterPosition).setValue(m_c.msdNummer->text());
     settings.Update();

@@ -1,5 +1,7 @@
 #include "Stars.h"
 
+#include "platform/ui/Drawing.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -52,14 +54,11 @@ int clampedStars(double stars)
 
 QPixmap starPicture(int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x80, 0x60, 0x00), 1));
-    painter.setBrush(QColor(0xFF, 0xD0, 0x00));
-    painter.drawPath(starPath(QRectF(0.5, 0.5, size - 1, size - 1)));
-    return pixmap;
+    return ui::drawnPixmap(QSize(size, size), [size](QPainter &painter) {
+        painter.setPen(QPen(QColor(0x80, 0x60, 0x00), 1));
+        painter.setBrush(QColor(0xFF, 0xD0, 0x00));
+        painter.drawPath(starPath(QRectF(0.5, 0.5, size - 1, size - 1)));
+    });
 }
 
 int starsOfChosenRating(const QString &text)

@@ -1,47 +1,11 @@
 #include "WebLinks.h"
 
+#include "platform/ui/Clicks.h"
 #include "platform/ui/Desktop.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace edit {
-
-namespace {
-
-// Watches one label for a click: a press and a release of the left button,
-// both on the label.
-class LinkClick : public QObject
-{
-public:
-    explicit LinkClick(QLabel *label) : QObject(label), m_label(label) { label->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != m_label)
-            return false;
-        if (event->type() == QEvent::MouseButtonPress) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            m_pressed = mouse->button() == Qt::LeftButton;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            const bool click = m_pressed && mouse->button() == Qt::LeftButton
-                            && m_label->rect().contains(mouse->position().toPoint());
-            m_pressed = false;
-            if (click)
-                openWebLink(m_label->text(), m_label->window());
-        }
-        return false;
-    }
-
-private:
-    QLabel *m_label;
-    bool m_pressed = false;
-};
-
-} // namespace
 
 QUrl webLinkUrl(const QString &address)
 {
@@ -58,7 +22,7 @@ void openWebLink(const QString &address, QWidget *window)
 
 void makeWebLink(QLabel *label)
 {
-    new LinkClick(label);
+    ui::onClick(label, [label] { openWebLink(label->text(), label->window()); });
 }
 
 } // namespace edit

@@ -1,5 +1,7 @@
 #include "ButtonIcons.h"
 
+#include "platform/ui/Drawing.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -17,30 +19,9 @@ using Drawing = std::function<void(QPainter &, qreal size)>;
 QIcon drawn(const Drawing &draw)
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter, size);
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 24, 32, 48})
+        icon.addPixmap(ui::drawnPixmap(QSize(size, size), [&](QPainter &painter) { draw(painter, size); }));
     return icon;
-}
-
-// Whether some part of a picture is clearly coloured, rather than all of
-// it grey.
-bool inColour(const QIcon &icon)
-{
-    const QImage image = icon.pixmap(32, 32).toImage();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour = image.pixelColor(x, y);
-            if (colour.alpha() > 128 && colour.hsvSaturation() > 60)
-                return true;
-        }
-    }
-    return false;
 }
 
 // The theme's picture of that name when the theme has one in colour. A
@@ -59,7 +40,8 @@ QIcon themed(const char *name, const Drawing &fallback)
     if (const auto found = made->constFind(key); found != made->cend())
         return *found;
     const QIcon fromTheme = QIcon::fromTheme(QLatin1String(name));
-    const QIcon picture = fromTheme.isNull() || !inColour(fromTheme) ? drawn(fallback) : fromTheme;
+    const bool inColour = !fromTheme.isNull() && ui::inColour(fromTheme.pixmap(32, 32).toImage());
+    const QIcon picture = inColour ? fromTheme : drawn(fallback);
     made->insert(key, picture);
     return picture;
 }

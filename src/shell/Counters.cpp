@@ -30,8 +30,7 @@ std::optional<qint64> Counters::LaatsteNummer(Categorie categorie) const
         return std::nullopt;
     const CategorieInfo &info = categorieInfo(categorie);
     dao::Recordset settings;
-    settings.Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1),
-                  Verbinding(), dao::CursorType::Static, dao::LockType::ReadOnly);
+    settings.Open(settingsRowQuery(), Verbinding(), dao::CursorType::Static, dao::LockType::ReadOnly);
     // A missing settings row raises the no-current-record error here.
     const QVariant value = settings.Fields(info.counterPosition).Value();
     if (!value.isValid())

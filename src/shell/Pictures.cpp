@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "platform/ui/Drawing.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -67,20 +69,17 @@ const CategoryPictures &picturesOf(Categorie categorie)
 // for its tabs.
 QPixmap badge(const QColor &colour, const QString &text, int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour.darker(150), 1));
-    painter.setBrush(colour);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), size / 5.0, size / 5.0);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(text.size() > 1 ? size * 2 / 5 : size * 3 / 5);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
-    return pixmap;
+    return ui::drawnPixmap(QSize(size, size), [&](QPainter &painter) {
+        painter.setPen(QPen(colour.darker(150), 1));
+        painter.setBrush(colour);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), size / 5.0, size / 5.0);
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        font.setPixelSize(text.size() > 1 ? size * 2 / 5 : size * 3 / 5);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, text);
+    });
 }
 
 } // namespace

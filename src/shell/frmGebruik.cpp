@@ -4,14 +4,15 @@
 #include "ButtonIcons.h"
 #include "Gebruiksovereenkomst.h"
 #include "Maker.h"
+#include "platform/ui/Clicks.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Drawing.h"
 #include "platform/ui/Twips.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -46,20 +47,18 @@ QPixmap backgroundPicture(const QSize &size)
 // The maker's logo: his name on a dark blue rounded plate.
 QPixmap makerLogo()
 {
-    QPixmap pixmap(240, 120);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x00, 0x00, 0x60), 3));
-    painter.setBrush(QColor(0x00, 0x20, 0x90));
-    painter.drawRoundedRect(QRectF(2, 2, 236, 116), 18, 18);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(44);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("DREMSO"));
-    return pixmap;
+    const QRect plate(0, 0, 240, 120);
+    return ui::drawnPixmap(plate.size(), [&plate](QPainter &painter) {
+        painter.setPen(QPen(QColor(0x00, 0x00, 0x60), 3));
+        painter.setBrush(QColor(0x00, 0x20, 0x90));
+        painter.drawRoundedRect(QRectF(2, 2, 236, 116), 18, 18);
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        font.setPixelSize(44);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(plate, Qt::AlignCenter, QStringLiteral("DREMSO"));
+    });
 }
 
 // The labels are bold in the window's font; the links and the heading are
@@ -122,8 +121,8 @@ void frmGebruik::buildControls()
     m_curHand->setCursor(Qt::PointingHandCursor);
     m_curHand->hide();
 
-    m_lblMail->installEventFilter(this);
-    m_lblUrl->installEventFilter(this);
+    ui::onClick(m_lblMail, [this] { lblMail_Click(); });
+    ui::onClick(m_lblUrl, [this] { lblUrl_Click(); });
     connect(m_cmdSluiten, &QToolButton::clicked, this, &frmGebruik::cmdSluiten_Click);
 }
 
@@ -149,22 +148,6 @@ void frmGebruik::lblUrl_Click()
 void frmGebruik::cmdSluiten_Click()
 {
     close();
-}
-
-bool frmGebruik::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == m_lblMail || watched == m_lblUrl) && event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *link = static_cast<QWidget *>(watched);
-        if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint())) {
-            if (watched == m_lblMail)
-                lblMail_Click();
-            else
-                lblUrl_Click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace shell

@@ -28,9 +28,6 @@ public slots:
     void lblUrl_Click();
     void cmdSluiten_Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildControls();
     void load();

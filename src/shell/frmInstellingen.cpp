@@ -138,11 +138,7 @@ void frmInstellingen::load()
 {
     placeWindow(this, SettingsWindowPlace);
 
-    if (!loadStep([&] {
-            m_rsInstellingen->setCursorLocation(dao::CursorLocation::Server);
-            m_rsInstellingen->Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1),
-                                   Verbinding(), dao::CursorType::Static, dao::LockType::Optimistic);
-        }))
+    if (!loadStep([&] { openSettingsRow(*m_rsInstellingen); }))
         return;
 
     if (!loadStep([&] {

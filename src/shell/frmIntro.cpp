@@ -6,6 +6,7 @@
 #include "picture/Photo.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/ui/Clicks.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ProgramFolder.h"
 #include "platform/ui/Twips.h"
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -51,6 +51,7 @@ frmIntro::frmIntro(QWidget *parent)
     ui::setWindowBackground(this);
     m_rsInstellingen->setObjectName(QStringLiteral("rsInstellingen"));
     buildControls();
+    ui::onClick(this, [this] { Form_Click(); });
     setFixedSize(ui::twipsRect(0, 0, IntroWindowPlace.width, IntroWindowPlace.height).size());
     load();
 }
@@ -79,7 +80,7 @@ void frmIntro::buildControls()
     // window on.
     m_imgOstrawe =
         ui::addBorder(this, QStringLiteral("imgOstrawe"), {0, 0, IntroWindowPlace.width, IntroWindowPlace.height});
-    m_imgOstrawe->installEventFilter(this);
+    ui::onClick(m_imgOstrawe, [this] { imgOstrawe_Click(); });
     m_imgOstrawe->raise();
 
     m_foto2 = new picture::Photo(this);
@@ -112,11 +113,7 @@ void frmIntro::load()
             m_tmrAnimGif->start(std::min(delay, LongestDelay));
     }
 
-    if (!loadStep([&] {
-            m_rsInstellingen->setCursorLocation(dao::CursorLocation::Server);
-            m_rsInstellingen->Open(dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1),
-                                   Verbinding(), dao::CursorType::Static, dao::LockType::Optimistic);
-        }))
+    if (!loadStep([&] { openSettingsRow(*m_rsInstellingen); }))
         return;
 
     const struct {
@@ -202,46 +199,6 @@ void frmIntro::imgOstrawe_Click()
 {
     unload();
     emit tabStripRequested();
-}
-
-bool frmIntro::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_imgOstrawe) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            mousePressEvent(static_cast<QMouseEvent *>(event));
-            m_pressedOn = m_imgOstrawe;
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            const bool click = mouse->button() == Qt::LeftButton && m_pressed && m_pressedOn == m_imgOstrawe
-                               && m_imgOstrawe->rect().contains(mouse->position().toPoint());
-            m_pressed = false;
-            m_pressedOn = nullptr;
-            if (click)
-                imgOstrawe_Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmIntro::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    m_pressedOn = this;
-    event->accept();
-}
-
-void frmIntro::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = event->button() == Qt::LeftButton && m_pressed && m_pressedOn == this
-                       && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    m_pressedOn = nullptr;
-    event->accept();
-    if (click)
-        Form_Click();
 }
 
 void frmIntro::keyPressEvent(QKeyEvent *event)

@@ -67,10 +67,7 @@ signals:
 
 protected:
     void done(int result) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -96,8 +93,6 @@ private:
     QList<picture::AnimFrame> m_frames;
     int m_huidigBeeld = 0;
     bool m_loaded = true;
-    bool m_pressed = false;
-    QObject *m_pressedOn = nullptr;
 };
 
 } // namespace shell

@@ -33,6 +33,17 @@ dao::Connection &Verbinding()
     return connection;
 }
 
+dao::Query settingsRowQuery()
+{
+    return dao::Query::table(QStringLiteral("tblInstellingen")).where(QStringLiteral("Nummer"), 1);
+}
+
+void openSettingsRow(dao::Recordset &settings)
+{
+    settings.setCursorLocation(dao::CursorLocation::Server);
+    settings.Open(settingsRowQuery(), Verbinding(), dao::CursorType::Static, dao::LockType::Optimistic);
+}
+
 void MeldFout(const dao::DaoError &error)
 {
     MeldFout(error.Number(), error.Description());

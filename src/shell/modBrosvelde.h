@@ -18,6 +18,12 @@ namespace shell {
 // and closed by its Unload; every record set and transaction uses it.
 dao::Connection &Verbinding();
 
+// The settings row: the row numbered 1 of tblInstellingen.
+dao::Query settingsRowQuery();
+// Opens the settings row on the connection, to read and write it: on the
+// server, static, with optimistic locking.
+void openSettingsRow(dao::Recordset &settings);
+
 // The error report of every handler: a warning box with the error's number
 // and description. An error numbered 0 is no error and shows nothing.
 void MeldFout(const dao::DaoError &error);
