@@ -90,6 +90,8 @@ private slots:
     void readOnlyRefusesWrites();
 
     void rollbackLeavesRowsAsTheyWere();
+    void deleteAndRequeryInATransaction_data();
+    void deleteAndRequeryInATransaction();
 
     void chunks_data();
     void chunks();
@@ -575,6 +577,44 @@ void TestWriting::rollbackLeavesRowsAsTheyWere()
         for (int row = 0; row < list.RecordCount(); ++row)
             titles << list.valueAt(row, 1).toString();
         QCOMPARE(titles, QStringList({"De avonden", "Het diner", "Zee"}));
+    });
+}
+
+void TestWriting::deleteAndRequeryInATransaction_data()
+{
+    QTest::addColumn<bool>("commit");
+    QTest::addColumn<QStringList>("numbers");   // the rows shown once the transaction ended
+    QTest::newRow("committed") << true << QStringList({"1", "3"});
+    QTest::newRow("rolled back") << false << QStringList({"1", "2", "3"});
+}
+
+// The deletion of a list window: Delete and Requery inside the transaction,
+// then the commit or a rollback. The rows shown after it are those the file
+// holds, and a Requery after a commit shows no row again.
+void TestWriting::deleteAndRequeryInATransaction()
+{
+    QFETCH(bool, commit);
+    QFETCH(QStringList, numbers);
+    QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
+    guarded([&] {
+        dao::Connection &connection = m_catalogue->connection();
+        dao::Recordset &list = m_catalogue->open(Books);
+        list.Find(Criterion::matches(QStringLiteral("Nummer"), QStringLiteral("2")));
+        connection.BeginTrans();
+        list.Delete();
+        list.Requery();
+        QCOMPARE(list.RecordCount(), 2);
+        if (commit)
+            connection.CommitTrans();
+        else
+            connection.RollbackTrans();
+        for (int pass = 0; pass < 2; ++pass) {
+            QStringList shown;
+            for (int row = 0; row < list.RecordCount(); ++row)
+                shown << list.valueAt(row, 0).toString();
+            QCOMPARE(shown, numbers);
+            list.Requery();
+        }
     });
 }
 

@@ -100,6 +100,7 @@ void TableRows::clear()
     m_sliceStatement.reset();
     m_reading = false;
     m_expected = 0;
+    m_deletedRows = 0;
     m_cachedColumn = -1;
     m_columnCells.clear();
 }
@@ -118,7 +119,7 @@ bool TableRows::heldRowsCurrent() const
 
 bool TableRows::mayBeStale() const
 {
-    return !heldRowsCurrent() || m_readInTransaction;
+    return !heldRowsCurrent();
 }
 
 void TableRows::noteWrite(bool wereCurrent)

@@ -76,10 +76,12 @@ public:
     int readMore(int rows);
     bool isReading() const { return m_reading; }
     void keepReading() { m_reading = true; }
-    // The rows the query held when the reading began.
-    qint64 expectedRows() const { return m_expected; }
+    // The rows the view will show once read: those counted at the start,
+    // less those this record set deleted since.
+    qint64 expectedRows() const { return m_expected - m_deletedRows; }
     // Whether the file may hold other rows than those read: it changed since
-    // they were read, or they were read inside a transaction.
+    // they were read by another writer than this record set. (Rows read or
+    // written inside a transaction are read again if it is rolled back.)
     bool mayBeStale() const;
     // The rows no longer show writes of a transaction now ended.
     void transactionEnded() { m_readInTransaction = false; }
@@ -93,7 +95,12 @@ public:
 
     int rowCount() const { return int(m_rows.size()); }
     const Row &row(int r) const { return m_rows[size_t(r)]; }
-    void markDeleted(int r) { m_rows[size_t(r)].deleted = true; }
+    void markDeleted(int r)
+    {
+        if (!m_rows[size_t(r)].deleted)
+            ++m_deletedRows;
+        m_rows[size_t(r)].deleted = true;
+    }
     // A row written through the record set: appended, then read.
     int appendRow(qint64 rowid);
     // Reads a row's values from the file into new cells (a row gone from the
@@ -140,6 +147,7 @@ private:
     std::unique_ptr<sqlite::Statement> m_sliceStatement;
     bool m_reading = false;
     qint64 m_expected = 0;
+    qint64 m_deletedRows = 0;
 
     mutable std::vector<signed char> m_indexed;   // per column: 1 an index starts with it, 0 none, -1 not asked yet
 
