@@ -8,9 +8,11 @@
 #include <sqlite3.h>
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -298,9 +300,39 @@ QString fillCatalogue(int items, int photoSize, dao::Connection &connection)
     db.close();
     g->nextNummer = items + 1;
 
-    connection.Open(ProgramFolder::catalogueFile(), ProgramFolder::catalogueTables());
+    openCatalogue(connection);
     g->connection = &connection;
     return {};
+}
+
+void openCatalogue(dao::Connection &connection)
+{
+    connection.Open(ProgramFolder::catalogueFile(), ProgramFolder::catalogueTables());
+}
+
+int catalogueDescriptor()
+{
+    const QByteArray path = QFile::encodeName(ProgramFolder::catalogueFile());
+    const int fd = ::open(path.constData(), O_RDONLY);
+    expect(fd >= 0, "cannot open the catalogue file");
+    return fd;
+}
+
+void evictCatalogue()
+{
+    const int fd = catalogueDescriptor();
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+void warmCatalogue()
+{
+    const int fd = catalogueDescriptor();
+    std::vector<char> buffer(1 << 20);
+    while (::read(fd, buffer.data(), buffer.size()) > 0) {
+    }
+    ::close(fd);
 }
 
 int rowsInTable()

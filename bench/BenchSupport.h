@@ -107,6 +107,17 @@ void printCatalogue(const char *program);
 bool setUpCatalogue(const char *program, Catalogue &catalogue, const Options &options,
                     dao::Connection &connection, const std::function<void()> &setUp = {});
 
+// Opens the connection on the catalogue as the program's start does.
+void openCatalogue(dao::Connection &connection);
+
+// The catalogue file with the system's page cache: the file opened for
+// reading (a descriptor to close); it written and dropped from the cache,
+// as at the first start of the day; and read through once, so that it stands
+// in the cache whole, as it does after it is filled.
+int catalogueDescriptor();
+void evictCatalogue();
+void warmCatalogue();
+
 int rowsInTable();
 std::unique_ptr<dao::Recordset> openRecordset(dao::CursorLocation location);
 

@@ -44,7 +44,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFile>
 #include <QLocale>
 
 #include <fcntl.h>
@@ -93,22 +92,6 @@ using namespace bench;
 
 enum class ReadAid { AsTheProgram, MappedForTheRead, MappedForGood, ReadAhead };
 
-int catalogueDescriptor()
-{
-    const QByteArray path = QFile::encodeName(ProgramFolder::catalogueFile());
-    const int fd = ::open(path.constData(), O_RDONLY);
-    expect(fd >= 0, "cannot open the catalogue file");
-    return fd;
-}
-
-void evictCatalogue()
-{
-    const int fd = catalogueDescriptor();
-    ::fdatasync(fd);
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    ::close(fd);
-}
-
 // MB of the catalogue in the page cache.
 double cachedMiB()
 {
@@ -140,7 +123,7 @@ std::unique_ptr<dao::Connection> openWith(ReadAid aid)
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
         ::close(fd);
     }
-    connection->Open(ProgramFolder::catalogueFile(), ProgramFolder::catalogueTables());
+    openCatalogue(*connection);
     if (aid == ReadAid::MappedForGood)
         setMapping(*connection, WholeFile);
     return connection;

@@ -9,7 +9,8 @@
 // what the user is to see:
 //
 //   - opening the Boeken list window, until it is shown on its first row
-//     (the window reads the rest of the table in slices after);
+//     (the window reads the rest of the table in slices after); the same
+//     with the catalogue file cold, out of the system's page cache;
 //   - opening it until the whole table is read (where a filter can run);
 //   - a step of the navigation buttons (next, or previous at the end);
 //   - a move of one row in the grid by the arrow key;
@@ -181,6 +182,32 @@ void openListWindow(benchmark::State &state)
         closeWindow(Categorie::Boeken);
         state.ResumeTiming();
     }
+    state.counters["rows"] = double(g->items);
+}
+
+// Opening with the catalogue cold, as at the first start of the day: before
+// each run the connection is closed, the file dropped from the page cache and
+// the connection opened again as the program's start does; then the click
+// until the window is shown on its first row, as above. After the last run
+// the file is read through once, so that the figures after find it warm.
+void openListWindowCold(benchmark::State &state)
+{
+    dao::Connection &connection = shell::Verbinding();
+    for (auto _ : state) {
+        state.PauseTiming();
+        connection.Close();
+        evictCatalogue();
+        openCatalogue(connection);
+        state.ResumeTiming();
+
+        frmLijst *window = openShown();
+
+        state.PauseTiming();
+        expectOpened(window);
+        closeWindow(Categorie::Boeken);
+        state.ResumeTiming();
+    }
+    warmCatalogue();
     state.counters["rows"] = double(g->items);
 }
 
@@ -619,6 +646,7 @@ int main(int argc, char **argv)
     add(*options, "BM_ListWindowMemory", listWindowMemory, 1, {Target::None, 0, 40});
     add(*options, BareScanName, bareScan, 10);
     add(*options, "BM_OpenListWindow", openListWindow, 10, {Target::Milliseconds, 40});
+    add(*options, "BM_OpenListWindowCold", openListWindowCold, 5, {Target::Milliseconds, 250});
     add(*options, "BM_OpenAndReadAll", openAndReadAll, 10, {Target::TimesScan, 1.3});
     add(*options, "BM_NavigationStep", navigationStep, 200, {Target::Milliseconds, 5});
     add(*options, "BM_GridMove", gridMove, 200, {Target::Milliseconds, 5});

@@ -4,6 +4,7 @@
 #include "ItemDeletion.h"
 #include "ItemOpener.h"
 #include "ListDialogs.h"
+#include "ListGrid.h"
 #include "ListWindowTable.h"
 #include "RecordsetModel.h"
 #include "picture/Photo.h"
@@ -255,7 +256,9 @@ void frmLijst::showTab(int index)
 
 void frmLijst::buildGridTab(QWidget *page)
 {
-    m_grid = new QTableView(page);
+    auto *grid = new ListGrid(page);
+    grid->setReadRest([this] { readToTheEnd(); });
+    m_grid = grid;
     m_grid->setObjectName(QStringLiteral("DataGrid1"));
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);

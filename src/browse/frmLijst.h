@@ -131,6 +131,9 @@ private:
     void listReset();
     // The record set with every row read.
     dao::Recordset &everyRow();
+    // The rest read at once, for a move in the grid that may end past the
+    // rows read; an error is reported, and the move goes over what is read.
+    void readToTheEnd();
     // Clears the filter, reads the rows again and fills the panel. Errors
     // reach the caller.
     void refresh();

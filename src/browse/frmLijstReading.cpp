@@ -66,4 +66,10 @@ dao::Recordset &frmLijst::everyRow()
     return *m_rsLijst;
 }
 
+void frmLijst::readToTheEnd()
+{
+    if (m_rsLijst && m_rsLijst->isOpen() && m_rsLijst->isReading())
+        shell::reportAndStop([this] { everyRow(); });
+}
+
 } // namespace browse

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -55,6 +56,8 @@ private slots:
     void operationDuringTheRead_actsOnEveryRow_data();
     void operationDuringTheRead_actsOnEveryRow();
     void deletionPastTheFirstSlice_keepsThePlace();
+    void gridMoveDuringTheRead_endsAsOverEveryRow_data();
+    void gridMoveDuringTheRead_endsAsOverEveryRow();
     void closingDuringTheRead_leavesNothingRunning();
     void rowAddedElsewhereDuringTheRead_isNotHalfSeen();
 
@@ -62,6 +65,9 @@ private:
     frmLijst *openReading();
     void waitForTheRead(frmLijst *window);
     QString text(frmLijst *window, const QString &name) const { return Fixture::text(window, name); }
+    // The grid shown, its current cell put on (row, column), both 0-based,
+    // and the key pressed there; the cell it ends on.
+    QModelIndex pressInGrid(frmLijst *window, int row, int column, int key, Qt::KeyboardModifiers modifiers);
 
     Fixture m_f;
     // What the list held when the record window opened: its count and
@@ -239,6 +245,79 @@ void TestListReading::deletionPastTheFirstSlice_keepsThePlace()
     QCOMPARE(m_f.numbersInTable(Categorie::Boeken).size(), Items - 1);
     QCOMPARE(rs->RecordCount(), Items - 1);
     QCOMPARE(rs->AbsolutePosition(), place);
+}
+
+QModelIndex TestListReading::pressInGrid(frmLijst *window, int row, int column, int key,
+                                         Qt::KeyboardModifiers modifiers)
+{
+    window->tabs()->setCurrentIndex(0);
+    QTableView *grid = Fixture::grid(window);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    QTest::keyClick(grid, Qt::Key(key), modifiers);
+    return grid->currentIndex();
+}
+
+// A key in the grid, pressed while the list reads, from a cell among the
+// rows read: it ends on the cell it would over every row, the panel on
+// that row, whether the move goes past the rows read (then the read has
+// ended first) or not (then the read goes on).
+void TestListReading::gridMoveDuringTheRead_endsAsOverEveryRow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("fromLastRead");   // the start's row above the last row read; -1: the first row
+    QTest::addColumn<bool>("fromLastColumn");
+    QTest::addColumn<bool>("passesTheRead");
+    QTest::addColumn<bool>("toLastRow");   // ends on the table's last row
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1 << false
+                              << true << true;
+    QTest::newRow("Down on the last row read") << int(Qt::Key_Down) << none << 0 << false << true << false;
+    QTest::newRow("PageDown near the last row read") << int(Qt::Key_PageDown) << none << 2 << false << true << false;
+    QTest::newRow("Tab at the end of the last row read") << int(Qt::Key_Tab) << none << 0 << true << true << false;
+    QTest::newRow("Down within the rows read") << int(Qt::Key_Down) << none << -1 << false << false << false;
+    QTest::newRow("End on the last row read") << int(Qt::Key_End) << none << 0 << false << false << false;
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << true
+                               << false << false;
+}
+
+void TestListReading::gridMoveDuringTheRead_endsAsOverEveryRow()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, fromLastRead);
+    QFETCH(bool, fromLastColumn);
+    QFETCH(bool, passesTheRead);
+    QFETCH(bool, toLastRow);
+    frmLijst *window = openReading();
+    dao::Recordset *rs = window->rsLijst();
+    const int read = rs->RecordCount();
+    const int row = fromLastRead < 0 ? 0 : read - 1 - fromLastRead;
+    const int column = fromLastColumn ? rs->FieldCount() - 1 : 0;
+
+    const QModelIndex reached = pressInGrid(window, row, column, key, modifiers);
+
+    QVERIFY(reached.isValid());
+    QCOMPARE(rs->isReading(), !passesTheRead);
+    QCOMPARE(reached.row() >= read, passesTheRead);
+    if (toLastRow)
+        QCOMPARE(reached.row() + 1, Items);
+    // "N van N": the position and the count, the panel on the row reached.
+    const QString position = QString::number(reached.row() + 1);
+    QCOMPARE(text(window, "txtHuidigeRecord"), position);
+    QCOMPARE(text(window, "lblMaxRecords"), QString::number(Items));
+    QCOMPARE(text(window, "txtRecord(0)"), position);
+
+    // The same key, from the same cell, once every row is read.
+    const std::pair<int, int> reachedCell(reached.row(), reached.column());
+    Fixture::button(window, "cmdSluiten")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = m_f.open(Categorie::Boeken);
+    waitForTheRead(window);
+    const QModelIndex overEveryRow = pressInGrid(window, row, column, key, modifiers);
+    QCOMPARE(reachedCell, std::make_pair(overEveryRow.row(), overEveryRow.column()));
+    QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
 void TestListReading::closingDuringTheRead_leavesNothingRunning()
