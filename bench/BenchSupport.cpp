@@ -127,12 +127,15 @@ Memory Memory::growth() const
 
 namespace {
 
+// clang-format off
 const char *const Adjectives[] = {
     "verloren", "stille", "donkere", "gouden", "laatste", "eerste", "vergeten", "groene",
     "koude", "verre", "oude", "nieuwe", "geheime", "rode", "witte", "zwarte", "blauwe",
     "kleine", "grote", "lange", "wilde", "zachte", "bittere", "lege", "open", "vreemde",
     "heldere", "natte", "droge", "late", "vroege", "trouwe", "blinde", "gebroken",
 };
+// clang-format on
+// clang-format off
 const char *const Nouns[] = {
     "molen", "zee", "stad", "brief", "tuin", "rivier", "reis", "nacht", "winter", "zomer",
     "kamer", "spiegel", "vogel", "brug", "haven", "kerk", "markt", "toren", "dijk", "polder",
@@ -142,23 +145,31 @@ const char *const Nouns[] = {
     "koning", "ruïne", "café", "reünie", "belofte", "erfenis", "stilte", "schaduw", "herinnering",
     "oorlog", "vrede", "liefde", "waarheid", "leugen", "droom", "tocht", "val", "terugkeer",
 };
+// clang-format on
+// clang-format off
 const char *const Places[] = {
     "Brugge", "Gent", "Antwerpen", "Leuven", "Mechelen", "Kortrijk", "Oostende", "Hasselt",
     "Zeeland", "Friesland", "Groningen", "Utrecht", "Delft", "Haarlem", "Leiden", "Zwolle",
     "de Kempen", "de Ardennen", "het Hageland", "de Westhoek", "Limburg", "Brabant",
 };
+// clang-format on
+// clang-format off
 const char *const FirstNames[] = {
     "Jan", "Piet", "Marieke", "Annelies", "Hendrik", "Willem", "Sofie", "Lotte", "Bram",
     "Joris", "Ine", "Wouter", "Griet", "Koen", "Els", "Pieter", "Hilde", "Tom", "Lieve",
     "Geert", "Anke", "Ruben", "Fien", "Stijn", "Maarten", "Nele", "Dirk", "Katrien",
 };
+// clang-format on
 const char *const Particles[] = {"", "", "", "van ", "de ", "van der ", "van den ", "ter ", "den "};
+// clang-format off
 const char *const Surnames[] = {
     "Peeters", "Janssens", "Maes", "Jacobs", "Mertens", "Willems", "Claes", "Goossens",
     "Wouters", "De Smet", "Vermeulen", "Dubois", "Berg", "Bosch", "Dijk", "Heuvel", "Broek",
     "Velde", "Vliet", "Aerts", "Hermans", "Verhoeven", "Brink", "Linden", "Bruggen", "Meer",
     "Coninck", "Vos", "Hoek", "Leeuw", "Steen", "Wijngaarden", "Claessens", "Boer",
 };
+// clang-format on
+// clang-format off
 const char *const Genres[] = {"Roman", "Thriller", "Streekroman", "Poëzie", "Geschiedenis",
                               "Biografie", "Jeugdboek", "Kookboek", "Reisverhaal", "Detective"};
 const char *const Ratings[] = {"*", "**", "***", "****", "*****"};
@@ -550,12 +561,12 @@ private:
 
     std::vector<Run> m_runs;
 };
+// clang-format on
 
 } // namespace
 
 benchmark::internal::Benchmark *add(const Options &options, const char *name,
-                                    std::function<void(benchmark::State &)> body, int iterations,
-                                    Target target)
+                                    std::function<void(benchmark::State &)> body, int iterations, Target target)
 {
     targets()[name] = target;
     return benchmark::RegisterBenchmark(name, [body](benchmark::State &state) { guarded(state, body); })
@@ -575,8 +586,7 @@ bool hasOtherFormat(int argc, char **argv)
 
 ClosingReporter::ClosingReporter()
     : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None)
-{
-}
+{}
 
 bool initialiseBenchmarks(int &argc, char **argv, bool &otherFormat)
 {

@@ -28,7 +28,7 @@
 namespace bench {
 
 constexpr double MiB = 1024.0 * 1024.0;
-extern const QString Table;   // tblBoeken
+extern const QString Table; // tblBoeken
 
 // ---------------------------------------------------------------------------
 // Options of the run, taken out of argv before the benchmark library sees
@@ -58,8 +58,8 @@ double heapInUseMiB();
 // back what it can.
 struct Memory
 {
-    double rss = 0;    // the resident size, MiB
-    double heap = 0;   // heapInUseMiB
+    double rss = 0;  // the resident size, MiB
+    double heap = 0; // heapInUseMiB
 
     static Memory now();
     // What has grown since this moment, taken now.
@@ -81,13 +81,13 @@ struct Catalogue
     QTemporaryDir folder;
     int items = 0;
     int photos = 0;
-    int photoSize = 0;             // bytes of each photo
-    qint64 photoBytes = 0;         // of all photos
-    int filterCounts[2] = {0, 0};  // rows whose title holds FilterTexts[i]
-    int findPosition = 0;          // 1-based, in table order
-    QStringList columns;           // of tblBoeken, in order
+    int photoSize = 0;            // bytes of each photo
+    qint64 photoBytes = 0;        // of all photos
+    int filterCounts[2] = {0, 0}; // rows whose title holds FilterTexts[i]
+    int findPosition = 0;         // 1-based, in table order
+    QStringList columns;          // of tblBoeken, in order
     QString bareScanSql;
-    int nextNummer = 0;            // the first number not in use
+    int nextNummer = 0; // the first number not in use
     dao::Connection *connection = nullptr;
 };
 
@@ -104,8 +104,8 @@ void printCatalogue(const char *program);
 // program's own set-up; a failed operation or a wrong result is said on
 // stderr under the program's name. Prints the catalogue's size when all went
 // well; returns whether it did.
-bool setUpCatalogue(const char *program, Catalogue &catalogue, const Options &options,
-                    dao::Connection &connection, const std::function<void()> &setUp = {});
+bool setUpCatalogue(const char *program, Catalogue &catalogue, const Options &options, dao::Connection &connection,
+                    const std::function<void()> &setUp = {});
 
 // Opens the connection on the catalogue as the program's start does.
 void openCatalogue(dao::Connection &connection);
@@ -154,7 +154,7 @@ void guarded(benchmark::State &state, Body &&body)
 // Every row of the table stepped and every column read (length(Foto) in
 // place of the photo bytes), straight through SQLite.
 void bareScan(benchmark::State &state);
-extern const char *const BareScanName;   // "BM_BareScan", the row every figure is set beside
+extern const char *const BareScanName; // "BM_BareScan", the row every figure is set beside
 
 // ---------------------------------------------------------------------------
 // Registering and running.
@@ -166,15 +166,14 @@ struct Target
 {
     enum Kind { None, TimesScan, Milliseconds } kind = None;
     double limit = 0;
-    double memoryLimit = 0;   // MB (0: none)
+    double memoryLimit = 0; // MB (0: none)
 };
 
 // Registers a benchmark in milliseconds, run through guarded, iterations
 // times unless the run's --iterations says otherwise; returns it for any
 // further setting.
 benchmark::internal::Benchmark *add(const Options &options, const char *name,
-                                    std::function<void(benchmark::State &)> body, int iterations,
-                                    Target target = {});
+                                    std::function<void(benchmark::State &)> body, int iterations, Target target = {});
 
 // Whether the command line asks for another output form than the console's
 // (then there is no closing table).

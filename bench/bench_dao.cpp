@@ -30,12 +30,12 @@
 
 #include "BenchSupport.h"
 
-#include "platform/dao/Sqlite.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/Criterion.h"
 #include "platform/dao/Currency.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Sqlite.h"
 #include "platform/ui/ProgramFolder.h"
 #include "shell/ProgramFolderLayout.h"
 #include "shell/modBrosvelde.h"
@@ -105,7 +105,7 @@ double cachedMiB()
     ::mincore(map, size_t(size), resident.data());
     ::munmap(map, size_t(size));
     return double(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; })) * double(page)
-        / MiB;
+           / MiB;
 }
 
 void setMapping(dao::Connection &connection, qint64 bytes)
@@ -113,7 +113,7 @@ void setMapping(dao::Connection &connection, qint64 bytes)
     dao::sqlite::Statement(connection.database(), QStringLiteral("PRAGMA mmap_size = %1").arg(bytes)).step();
 }
 
-constexpr qint64 WholeFile = 2147418112;   // SQLite's largest mapping
+constexpr qint64 WholeFile = 2147418112; // SQLite's largest mapping
 
 std::unique_ptr<dao::Connection> openWith(ReadAid aid)
 {
@@ -198,7 +198,8 @@ void openFirstSlice(benchmark::State &state, bool cold)
 
 void registerReadAids(const Options &options, bool cold)
 {
-    struct Variant {
+    struct Variant
+    {
         const char *warm;
         const char *cold;
         ReadAid aid;
@@ -210,13 +211,16 @@ void registerReadAids(const Options &options, bool cold)
         {"BM_OpenClientReadAhead", "BM_OpenClientColdReadAhead", ReadAid::ReadAhead},
     };
     if (cold)
-        add(options, "BM_OpenFirstSliceCold", [](benchmark::State &state) { openFirstSlice(state, true); }, 3);
+        add(
+            options, "BM_OpenFirstSliceCold", [](benchmark::State &state) { openFirstSlice(state, true); }, 3);
     else
-        add(options, "BM_OpenFirstSlice", [](benchmark::State &state) { openFirstSlice(state, false); }, 20);
+        add(
+            options, "BM_OpenFirstSlice", [](benchmark::State &state) { openFirstSlice(state, false); }, 20);
     for (const Variant &variant : variants) {
         const ReadAid aid = variant.aid;
         if (cold)
-            add(options, variant.cold, [aid](benchmark::State &state) { openClientWith(state, aid, true); }, 3);
+            add(
+                options, variant.cold, [aid](benchmark::State &state) { openClientWith(state, aid, true); }, 3);
         else
             add(options, variant.warm, [aid](benchmark::State &state) { openClientWith(state, aid, false); }, 10,
                 {Target::TimesScan, 1.3});
@@ -280,8 +284,7 @@ void requeryServer(benchmark::State &state)
     auto recordset = openRecordset(dao::CursorLocation::Server);
     for (auto _ : state)
         recordset->Requery();
-    expect(!recordset->EndOfFile() && recordset->AbsolutePosition() == 1,
-           "Requery did not stand on the first row");
+    expect(!recordset->EndOfFile() && recordset->AbsolutePosition() == 1, "Requery did not stand on the first row");
 }
 
 void filterContainsTitel(benchmark::State &state)
@@ -294,8 +297,7 @@ void filterContainsTitel(benchmark::State &state)
         state.PauseTiming();
         expect(recordset->RecordCount() == g->filterCounts[turn],
                "the filter on \"" + FilterTexts[turn].toStdString() + "\" holds "
-                   + std::to_string(recordset->RecordCount()) + " rows, not "
-                   + std::to_string(g->filterCounts[turn]));
+                   + std::to_string(recordset->RecordCount()) + " rows, not " + std::to_string(g->filterCounts[turn]));
         turn = 1 - turn;
         state.ResumeTiming();
     }
@@ -344,9 +346,9 @@ void findTitel(benchmark::State &state)
         recordset->MoveFirst();
         recordset->Find(criterion);
     }
-    expect(recordset->AbsolutePosition() == g->findPosition,
-           "Find stood on row " + std::to_string(recordset->AbsolutePosition()) + ", not "
-               + std::to_string(g->findPosition));
+    expect(recordset->AbsolutePosition() == g->findPosition, "Find stood on row "
+                                                                 + std::to_string(recordset->AbsolutePosition())
+                                                                 + ", not " + std::to_string(g->findPosition));
     state.counters["position"] = double(g->findPosition);
 }
 
@@ -368,7 +370,9 @@ void requeryAfterChange(benchmark::State &state)
     const int expected = rowsInTable();
     for (auto _ : state) {
         state.PauseTiming();
-        dao::sqlite::Statement(g->connection->database(), QStringLiteral("UPDATE tblBoeken SET Rek = Rek WHERE rowid = 1")).step();
+        dao::sqlite::Statement(g->connection->database(),
+                               QStringLiteral("UPDATE tblBoeken SET Rek = Rek WHERE rowid = 1"))
+            .step();
         state.ResumeTiming();
         recordset->Requery();
     }
@@ -393,8 +397,7 @@ void saveOneRow(benchmark::State &state)
         recordset->Update();
         g->connection->CommitTrans();
     }
-    expect(recordset->RecordCount() == before + int(state.iterations()),
-           "the record set does not hold the rows saved");
+    expect(recordset->RecordCount() == before + int(state.iterations()), "the record set does not hold the rows saved");
     expect(rowsInTable() == before + int(state.iterations()), "the file does not hold the rows saved");
 }
 // A photo read in pieces of 1024 bytes, the way the picture control copies
@@ -482,7 +485,8 @@ void searchAfterSave(benchmark::State &state)
         state.ResumeTiming();
         shell::ZoekRecord(*rsItem, rsItem->Fields(0).Name(), true, nummer, 0);
         state.PauseTiming();
-        expect(!rsItem->EndOfFile() && rsItem->Fields(0).Text() == nummer, "ZoekRecord did not stand on the item saved");
+        expect(!rsItem->EndOfFile() && rsItem->Fields(0).Text() == nummer,
+               "ZoekRecord did not stand on the item saved");
         state.ResumeTiming();
     }
     expect(rsItem->AbsolutePosition() == rsItem->RecordCount(), "the item saved is not the last row");
@@ -503,7 +507,7 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
 
-    dao::Connection &connection = shell::Verbinding();   // the duplicate check opens its record set on it
+    dao::Connection &connection = shell::Verbinding(); // the duplicate check opens its record set on it
     Catalogue catalogue;
     g = &catalogue;
     try {
@@ -534,8 +538,8 @@ int main(int argc, char **argv)
         {Target::Milliseconds, 150});
     add(*options, "BM_PhotoChunks10MiB", [](benchmark::State &state) { readPhotoInChunks(state, 10 << 20); }, 3,
         {Target::Milliseconds, 150});
-    add(*options, "BM_PhotoChunks32MiB", [](benchmark::State &state) { readPhotoInChunks(state, (32 << 20) - 1); },
-        3, {Target::Milliseconds, 150});
+    add(*options, "BM_PhotoChunks32MiB", [](benchmark::State &state) { readPhotoInChunks(state, (32 << 20) - 1); }, 3,
+        {Target::Milliseconds, 150});
     add(*options, "BM_DuplicateCheck", duplicateCheck, 50, {Target::Milliseconds, 1});
     // Last: they add rows to the table.
     add(*options, "BM_SaveOneRow", saveOneRow, 20);

@@ -45,7 +45,7 @@ QString target(const char *name)
 void setCounters(benchmark::State &state, const QString &path)
 {
     state.counters["Mpx"] = benchmark::Counter(double(g_picture->width()) * g_picture->height() / 1e6,
-                                                 benchmark::Counter::kIsIterationInvariantRate);
+                                               benchmark::Counter::kIsIterationInvariantRate);
     state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024.0;
 }
 
@@ -99,7 +99,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<std::string, double>> m_milliseconds;   // in the order run
+    std::vector<std::pair<std::string, double>> m_milliseconds; // in the order run
 };
 
 // Takes --size=WxH out of argv; false after a message when it is malformed.
@@ -149,9 +149,11 @@ int main(int argc, char **argv)
     g_picture = &picture;
 
     add(*options, "BM_SaveGif", saveGif, 20)->UseRealTime();
-    add(*options, "BM_QtSaveBmp", [](benchmark::State &state) { saveWithQt(state, "BMP", target("photo.bmp")); }, 20)
+    add(
+        *options, "BM_QtSaveBmp", [](benchmark::State &state) { saveWithQt(state, "BMP", target("photo.bmp")); }, 20)
         ->UseRealTime();
-    add(*options, "BM_QtSavePng", [](benchmark::State &state) { saveWithQt(state, "PNG", target("photo.png")); }, 5)
+    add(
+        *options, "BM_QtSavePng", [](benchmark::State &state) { saveWithQt(state, "PNG", target("photo.png")); }, 5)
         ->UseRealTime();
 
     FigureReporter reporter;

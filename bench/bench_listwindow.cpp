@@ -43,8 +43,8 @@
 #include "browse/frmLijst.h"
 #include "browse/frmSorteren.h"
 #include "browse/frmZoekenNaar.h"
-#include "platform/dao/Sqlite.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Sqlite.h"
 #include "platform/ui/Desktop.h"
 #include "shell/Categorie.h"
 #include "shell/modBrosvelde.h"
@@ -162,8 +162,7 @@ void waitForTheRead(frmLijst *window)
 void expectOpened(frmLijst *window)
 {
     expectOnRow(window, 1);
-    expect(window->rsLijst() && window->rsLijst()->expectedCount() == g->items,
-           "the list does not count every item");
+    expect(window->rsLijst() && window->rsLijst()->expectedCount() == g->items, "the list does not count every item");
     const QString count = qobject_cast<QLabel *>(control(window, "lblMaxRecords"))->text();
     expect(count == QString::number(g->items), "the count shows " + count.toStdString());
     expect(window->tabs()->currentIndex() == 1, "the window did not open on its panel");
@@ -459,7 +458,7 @@ void findFirst(benchmark::State &state)
         paints->waitFor({&dialog});
         timedRounds(state, [&](const Clock &clock) {
             clock.stop();
-            dialog.txtZoeken()->clear();   // a new text: a first search
+            dialog.txtZoeken()->clear(); // a new text: a first search
             dialog.txtZoeken()->setText(FindText);
             window->rsLijst()->setAbsolutePosition(1);
             paints->waitFor({grid->viewport()});
@@ -472,7 +471,7 @@ void findFirst(benchmark::State &state)
             clock.stop();
             expect(window->rsLijst()->AbsolutePosition() == g->findPosition, "the find stopped on another row");
             expect(grid->currentIndex().row() == g->findPosition - 1, "the grid does not show the match");
-            shownMessages.clear();   // the first match tells of "Volgende"
+            shownMessages.clear(); // the first match tells of "Volgende"
             clock.start();
         });
     });
@@ -519,7 +518,7 @@ void filter(benchmark::State &state)
         withDialog<browse::frmFilteren>(window, 1, [&](browse::frmFilteren &dialog) {
             dialog.txtZoeken()->setText(FilterTexts[which]);
             chooseColumn(dialog.cboFilteren(), QStringLiteral("Titel"));
-            paints->waitFor({&dialog});   // the user acts on a dialog that has shown
+            paints->waitFor({&dialog}); // the user acts on a dialog that has shown
             paints->clear();
             clock.start();
             dialog.cmdFilteren()->click();
@@ -555,8 +554,8 @@ void sort(benchmark::State &state)
         clock.stop();
         dao::Recordset *rs = window->rsLijst();
         expect(rs->Sort() == key && rs->RecordCount() == g->items, "the sort did not take");
-        const int ends = QString::localeAwareCompare(rs->valueAt(0, 1).toString(),
-                                                     rs->valueAt(g->items - 1, 1).toString());
+        const int ends =
+            QString::localeAwareCompare(rs->valueAt(0, 1).toString(), rs->valueAt(g->items - 1, 1).toString());
         expect(key.endsWith(QLatin1String("Asc")) ? ends <= 0 : ends >= 0, "the rows are not in order");
         clock.start();
     });
@@ -577,7 +576,7 @@ void deletion(benchmark::State &state)
     questionAnswer = ui::Answer::Yes;
     timedRounds(state, [&](const Clock &clock) {
         clock.stop();
-        waitForTheRead(window);   // the rows read again after the last deletion
+        waitForTheRead(window); // the rows read again after the last deletion
         int position = rs->RecordCount() / 2;
         while (rs->valueAt(position - 1, status).toString() == QLatin1String("Uitgeleend"))
             ++position;

@@ -135,10 +135,9 @@ QString storedCounter()
 
 void setStoredCounter(int value)
 {
-    dao::sqlite::Statement(g->connection->database(),
-                           QStringLiteral("UPDATE tblInstellingen SET %1 = %2 WHERE Nummer = 1")
-                               .arg(counterColumn())
-                               .arg(value))
+    dao::sqlite::Statement(
+        g->connection->database(),
+        QStringLiteral("UPDATE tblInstellingen SET %1 = %2 WHERE Nummer = 1").arg(counterColumn()).arg(value))
         .step();
 }
 
@@ -188,10 +187,12 @@ ChangeItem *changeItem = nullptr;
 
 void standOnChangeItem()
 {
-    const QString nummer = sqlText(QStringLiteral(
-        "SELECT Nummer FROM %1 WHERE Foto IS NOT NULL AND Status = 'Aanwezig' ORDER BY rowid DESC LIMIT 1").arg(Table));
+    const QString nummer =
+        sqlText(QStringLiteral(
+                    "SELECT Nummer FROM %1 WHERE Foto IS NOT NULL AND Status = 'Aanwezig' ORDER BY rowid DESC LIMIT 1")
+                    .arg(Table));
     dao::Recordset &list = *changeItem->list;
-    list.setAbsolutePosition(nummer.toInt());   // numbers are the rows in order
+    list.setAbsolutePosition(nummer.toInt()); // numbers are the rows in order
     expect(list.Fields(0).Text() == nummer, "the list does not stand on item " + nummer.toStdString());
     changeItem->nummer = nummer;
     changeItem->title = list.Fields(QStringLiteral("Titel")).Text();
@@ -375,7 +376,7 @@ void storeJpegPhoto(ExportItem &item)
 {
     const qsizetype limit = 400 * 1024;
     const QImage picture = photoLikePicture(1600, 1200);
-    int low = 1;      // within the limit, at this size
+    int low = 1; // within the limit, at this size
     int high = 100;
     while (low < high) {
         const int quality = (low + high + 1) / 2;
@@ -385,8 +386,8 @@ void storeJpegPhoto(ExportItem &item)
             high = quality - 1;
     }
     const QByteArray best = jpegBytes(picture, low);
-    item.nummer = sqlText(QStringLiteral("SELECT Nummer FROM %1 WHERE Status = 'Aanwezig' ORDER BY rowid LIMIT 1")
-                              .arg(Table));
+    item.nummer =
+        sqlText(QStringLiteral("SELECT Nummer FROM %1 WHERE Status = 'Aanwezig' ORDER BY rowid LIMIT 1").arg(Table));
     dao::sqlite::Statement update(g->connection->database(),
                                   QStringLiteral("UPDATE %1 SET Foto = ? WHERE Nummer = ?").arg(Table));
     update.bindBlob(1, best);

@@ -57,7 +57,7 @@ using shell::Categorie;
 
 PaintWatch *paints = nullptr;
 QStringList shownMessages;
-std::optional<QString> nextFile;   // what the save dialog answers
+std::optional<QString> nextFile; // what the save dialog answers
 
 frmLijst *listWindow = nullptr;
 

@@ -3,10 +3,10 @@
 // list windows open the record windows, which read those counters; the list
 // windows' close buttons show the main window's tab strip again.
 
+#include "shell/Main.h"
 #include "browse/ListWindows.h"
 #include "edit/OpenItem.h"
 #include "platform/ui/ProgramFolder.h"
-#include "shell/Main.h"
 #include "shell/SingleInstance.h"
 #include "shell/frmBrosvelde.h"
 
@@ -34,10 +34,10 @@ int main(int argc, char *argv[])
 
     shell::frmBrosvelde mainWindow;
     edit::RecordWindows recordWindows(mainWindow.counters());
-    browse::ListWindows listWindows([&recordWindows](shell::Categorie categorie, bool toevoegen,
-                                                     dao::Recordset &rsLijst) {
-        recordWindows.openItem(categorie, toevoegen, rsLijst);
-    });
+    browse::ListWindows listWindows(
+        [&recordWindows](shell::Categorie categorie, bool toevoegen, dao::Recordset &rsLijst) {
+            recordWindows.openItem(categorie, toevoegen, rsLijst);
+        });
     QObject::connect(&mainWindow, &shell::frmBrosvelde::categoryChosen, &listWindows,
                      &browse::ListWindows::openListWindow);
     QObject::connect(&listWindows, &browse::ListWindows::tabStripRequested, &mainWindow,

@@ -64,8 +64,8 @@ void ListDialog::buildFrame()
 
     m_shape2 = ui::addRoundedShape(this, QStringLiteral("Shape2"), k.panelRect);
     m_action = addPanelButton(QString(k.actionName), k.actionIcon(), QString(k.actionTooltip), k.actionLeft);
-    m_cmdSluiten = addPanelButton(QStringLiteral("cmdSluiten"), shell::closeButtonIcon(), QStringLiteral("SLUITEN"),
-                                  k.closeLeft);
+    m_cmdSluiten =
+        addPanelButton(QStringLiteral("cmdSluiten"), shell::closeButtonIcon(), QStringLiteral("SLUITEN"), k.closeLeft);
     connect(m_cmdSluiten, &QToolButton::clicked, this, &ListDialog::cmdSluiten_Click);
 }
 
@@ -144,12 +144,12 @@ QString ListDialog::chooseValidItemText()
 QString ListDialog::hintText()
 {
     return QStringLiteral("Tik a.u.b. tekst in die past bij het item uit de lijst.") + QStringLiteral("\n\n")
-        + QStringLiteral("bijv. Zoeken naar 01/01/2006 -> kies in de lijst voor InvoerDatum).") + QStringLiteral("\n")
-        + QStringLiteral("bijv. Zoeken naar 3 -> kies in de lijst voor Aantal).");
+           + QStringLiteral("bijv. Zoeken naar 01/01/2006 -> kies in de lijst voor InvoerDatum).")
+           + QStringLiteral("\n") + QStringLiteral("bijv. Zoeken naar 3 -> kies in de lijst voor Aantal).");
 }
 
-void ListDialog::applyWithoutWildcards(const std::function<void(const dao::Criterion &)> &apply,
-                                       const QString &column, const QString &text)
+void ListDialog::applyWithoutWildcards(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
+                                       const QString &text)
 {
     try {
         apply(dao::Criterion::matches(column, text));

@@ -17,7 +17,7 @@ class QToolButton;
 namespace dao {
 class Recordset;
 struct Criterion;
-}
+} // namespace dao
 
 namespace browse {
 
@@ -27,28 +27,28 @@ struct ListDialogLayout
 {
     QLatin1StringView objectName;
     QLatin1StringView caption;
-    int width;                        // the client area
+    int width; // the client area
     int height;
-    QIcon (*picture)();               // at 240, 240, 480 x 480
-    QLatin1StringView instruction;    // dark red, Arial 11.25 bold
+    QIcon (*picture)();            // at 240, 240, 480 x 480
+    QLatin1StringView instruction; // dark red, Arial 11.25 bold
     ui::Place instructionRect;
-    int separatorLeft;                // the etched line, from left to right
+    int separatorLeft; // the etched line, from left to right
     int separatorTop;
     int separatorRight;
-    ui::Place textLabelRect;          // "ZOEK NAAR :"; a width of 0: no text box
-    ui::Place textBoxRect;            // txtZoeken
-    QLatin1StringView listCaption;    // the list's label
+    ui::Place textLabelRect;       // "ZOEK NAAR :"; a width of 0: no text box
+    ui::Place textBoxRect;         // txtZoeken
+    QLatin1StringView listCaption; // the list's label
     ui::Place listLabelRect;
-    QLatin1StringView listName;       // cboZoeken, cboFilteren, cboSorteren
+    QLatin1StringView listName; // cboZoeken, cboFilteren, cboSorteren
     ui::Place listRect;
-    bool sortKeys;                    // the list holds sort keys rather than column names
-    ui::Place panelRect;              // Shape2
-    QLatin1StringView actionName;     // cmdZoeken, cmdFilteren, cmdSorteren
+    bool sortKeys;                // the list holds sort keys rather than column names
+    ui::Place panelRect;          // Shape2
+    QLatin1StringView actionName; // cmdZoeken, cmdFilteren, cmdSorteren
     QLatin1StringView actionTooltip;
     QIcon (*actionIcon)();
     int actionLeft;
     int buttonTop;
-    int closeLeft;                    // cmdSluiten
+    int closeLeft; // cmdSluiten
 };
 
 // The frame that the find, filter and sort dialogs of a list window share:
@@ -87,8 +87,8 @@ public:
     void cmdSluiten_Click();
 
     // The texts the find and filter dialogs share.
-    static QString chooseValidItemText();   // "Kies a.u.b. een geldig item uit de lijst."
-    static QString hintText();              // the four lines on what to type for which column
+    static QString chooseValidItemText(); // "Kies a.u.b. een geldig item uit de lijst."
+    static QString hintText();            // the four lines on what to type for which column
 
 protected:
     ListDialog(const ListDialogLayout &layout, QWidget *parent);
@@ -112,8 +112,8 @@ protected:
     // pattern: the text as a value without wildcards (a number for a number
     // column), else as a date; when neither can be applied, the hint. Each
     // form handles its own errors; nothing is reported back.
-    void applyWithoutWildcards(const std::function<void(const dao::Criterion &)> &apply,
-                               const QString &column, const QString &text);
+    void applyWithoutWildcards(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
+                               const QString &text);
 
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -36,8 +36,8 @@ void openListDialog(int index, dao::Recordset &rsLijst, QWidget *parent)
     // One dialog of each kind per list window, which loads afresh at every
     // opening: a dialog made anew each time would leave the drawings of
     // its controls behind in Qt's pixmap cache at every opening.
-    ListDialog *dialog = parent ? parent->findChild<ListDialog *>(QLatin1String(name), Qt::FindDirectChildrenOnly)
-                                : nullptr;
+    ListDialog *dialog =
+        parent ? parent->findChild<ListDialog *>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
     std::unique_ptr<ListDialog> own;
     if (!dialog) {
         dialog = makeDialog(index, parent);

@@ -4,8 +4,7 @@ namespace browse {
 
 ListGrid::ListGrid(QWidget *parent)
     : QTableView(parent)
-{
-}
+{}
 
 void ListGrid::setReadRest(std::function<void()> readRest)
 {
@@ -24,21 +23,18 @@ QModelIndex ListGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     return QTableView::moveCursor(action, modifiers);
 }
 
-bool ListGrid::mayPassTheRowsHeld(CursorAction action, Qt::KeyboardModifiers modifiers,
-                                  const QModelIndex &target) const
+bool ListGrid::mayPassTheRowsHeld(CursorAction action, Qt::KeyboardModifiers modifiers, const QModelIndex &target) const
 {
     switch (action) {
     case MoveDown:
     case MovePageDown:
-    case MoveNext:
-        break;
+    case MoveNext: break;
     case MoveEnd:
         // End alone stays on its row.
         if (modifiers & Qt::ControlModifier)
             break;
         return false;
-    default:
-        return false;
+    default: return false;
     }
     // Stopped on the last row held, or wrapped round to the top from it.
     const int last = model()->rowCount() - 1;

@@ -17,13 +17,14 @@ struct ListLayoutTexts
     shell::Categorie categorie;
     const char *listName;
     const char *loanName;
-    const char *title;           // of both layouts
-    const char *listCaption;     // of the preview windows
+    const char *title;       // of both layouts
+    const char *listCaption; // of the preview windows
     const char *loanCaption;
     int listTitleWidth;
     int loanTitleWidth;
 };
 
+// clang-format off
 constexpr std::array<ListLayoutTexts, shell::categorieCount> allListLayoutTexts{{
     {.categorie = shell::Categorie::Boeken,
      .listName = "rptBoeken",
@@ -90,6 +91,7 @@ constexpr std::array<ListLayoutTexts, shell::categorieCount> allListLayoutTexts{
      .listTitleWidth = 2670,
      .loanTitleWidth = 2834}
 }};
+// clang-format on
 
 const QColor navy(0, 0, 128);
 const QColor maroon(128, 0, 0);
@@ -142,22 +144,18 @@ Layout emptyLayout(const char *name, const char *caption, int width)
 Layout makeCategoryList(const ListLayoutTexts &texts)
 {
     Layout layout = emptyLayout(texts.listName, texts.listCaption, 8940);
-    layout.reportHeader = {705, {title(QRect(2250, 75, texts.listTitleWidth, 270), QString::fromUtf8(texts.title), navy)}};
+    layout.reportHeader = {705,
+                           {title(QRect(2250, 75, texts.listTitleWidth, 270), QString::fromUtf8(texts.title), navy)}};
     layout.reportHeader.controls << dateControls();
     layout.pageHeader = {315,
                          {Control::rectangle(QRect(0, 0, 8910, 285), bandGrey),
-                          headingLabel(15, 30, 960, 285, "Nummer"),
-                          headingLabel(1000, 30, 2765, 240, "Titel"),
-                          headingLabel(3840, 30, 1485, 285, "Auteur"),
-                          headingLabel(5340, 30, 1305, 240, "Genre"),
-                          headingLabel(6705, 30, 990, 240, "Doelgroep"),
-                          headingLabel(7845, 30, 480, 255, "Jaar"),
+                          headingLabel(15, 30, 960, 285, "Nummer"), headingLabel(1000, 30, 2765, 240, "Titel"),
+                          headingLabel(3840, 30, 1485, 285, "Auteur"), headingLabel(5340, 30, 1305, 240, "Genre"),
+                          headingLabel(6705, 30, 990, 240, "Doelgroep"), headingLabel(7845, 30, 480, 255, "Jaar"),
                           headingLabel(8340, 30, 600, 255, "Aantal")}};
     layout.detail = {240,
-                     {field(0, 0, 945, 240, "Nummer"),
-                      field(1005, 0, 2775, 240, "Titel"),
-                      field(3840, 0, 1440, 240, "Auteur"),
-                      field(5340, 0, 1290, 240, "Genre"),
+                     {field(0, 0, 945, 240, "Nummer"), field(1005, 0, 2775, 240, "Titel"),
+                      field(3840, 0, 1440, 240, "Auteur"), field(5340, 0, 1290, 240, "Genre"),
                       field(6690, 0, 1080, 240, "Doelgroep"),
                       field(7845, 0, 420, 240, "Jaar").aligned(Qt::AlignHCenter),
                       field(8325, 0, 540, 240, "Aantal").aligned(Qt::AlignHCenter)}};
@@ -169,24 +167,23 @@ Layout makeCategoryList(const ListLayoutTexts &texts)
 Layout makeLoanList(const ListLayoutTexts &texts)
 {
     Layout layout = emptyLayout(texts.loanName, texts.loanCaption, 8925);
-    layout.reportHeader = {720, {title(QRect(2268, 0, texts.loanTitleWidth, 300), QString::fromUtf8(texts.title), navy)}};
+    layout.reportHeader = {720,
+                           {title(QRect(2268, 0, texts.loanTitleWidth, 300), QString::fromUtf8(texts.title), navy)}};
     layout.reportHeader.controls << dateControls()
                                  << title(QRect(2268, 400, 3405, 315), QStringLiteral("NOG UITGELEEND"), maroon);
     layout.pageHeader = {330,
                          {Control::rectangle(QRect(0, 0, 8895, 285), bandGrey),
-                          headingLabel(0, 30, 1140, 285, "Nummer"),
-                          headingLabel(1134, 30, 1725, 300, "Naam  lid"),
+                          headingLabel(0, 30, 1140, 285, "Nummer"), headingLabel(1134, 30, 1725, 300, "Naam  lid"),
                           headingLabel(4535, 30, 3000, 300, "Ontleend(e)  item(s)")}};
-    layout.detail = {300,
-                     {field(0, 0, 1005, 285, "Nummer"),
-                      field(1134, 0, 2160, 285, "Ontlener"),
-                      field(4535, 0, 3000, 285, "Titel")}};
+    layout.detail = {
+        300,
+        {field(0, 0, 1005, 285, "Nummer"), field(1134, 0, 2160, 285, "Ontlener"), field(4535, 0, 3000, 285, "Titel")}};
     layout.pageFooter = pageFooter(7920);
     layout.reportFooter = {2565, {}};
     return layout;
 }
 
-template <typename Make>
+template<typename Make>
 std::array<Layout, shell::categorieCount> makeAll(Make make)
 {
     std::array<Layout, shell::categorieCount> layouts;

@@ -35,12 +35,12 @@ struct ListWindowTable
 {
     shell::Categorie categorie;
 
-    QLatin1StringView title;           // Label9, bottom left: "BOEKEN"
-    QLatin1StringView authorCaption;   // lblAuteur, column 2
-    QLatin1StringView countCaption;    // lblAantal, column 4
-    QLatin1StringView isbnCaption;     // lblISBN, column 9
-    QLatin1StringView photoHint;       // lblUitgeleend, under the grid
-    std::array<PrintListTexts, 3> printLists;   // beside cmdRapport1 .. cmdRapport3
+    QLatin1StringView title;                  // Label9, bottom left: "BOEKEN"
+    QLatin1StringView authorCaption;          // lblAuteur, column 2
+    QLatin1StringView countCaption;           // lblAantal, column 4
+    QLatin1StringView isbnCaption;            // lblISBN, column 9
+    QLatin1StringView photoHint;              // lblUitgeleend, under the grid
+    std::array<PrintListTexts, 3> printLists; // beside cmdRapport1 .. cmdRapport3
     // The warning of a button that needs a current item when there is none;
     // deleting gives it too.
     QLatin1StringView noItemMessage;
@@ -53,14 +53,15 @@ struct ListWindowTable
     int jaarWidth;
     int rekWidth;
     int isbnWidth;
-    bool showsMinutes;      // Label27 "minuten" after box 9 (a playing time)
-    bool bijlageVisible;    // box 17 and its caption; hidden, the box is still filled
-    int photoWidth;         // Foto3
-    int photoButtonLeft;    // cmdFotoTonen
+    bool showsMinutes;   // Label27 "minuten" after box 9 (a playing time)
+    bool bijlageVisible; // box 17 and its caption; hidden, the box is still filled
+    int photoWidth;      // Foto3
+    int photoButtonLeft; // cmdFotoTonen
 };
 
 using Qt::Literals::StringLiterals::operator""_L1;
 
+// clang-format off
 inline constexpr std::array<ListWindowTable, shell::categorieCount> allListWindowTables{{
     {.categorie = shell::Categorie::Boeken,
      .title = "BOEKEN"_L1,
@@ -295,6 +296,7 @@ inline constexpr std::array<ListWindowTable, shell::categorieCount> allListWindo
      .photoWidth = 2055,
      .photoButtonLeft = 9600},
 }};
+// clang-format on
 static_assert(shell::inOrderOfCategorie(allListWindowTables), "every category's row stands at its own index");
 
 // The list window's facts of one category.

@@ -7,8 +7,7 @@ namespace browse {
 ListWindows::ListWindows(ItemOpener openItem, QObject *parent)
     : QObject(parent)
     , m_openItem(std::move(openItem))
-{
-}
+{}
 
 frmLijst *ListWindows::listWindow(shell::Categorie categorie) const
 {
@@ -29,7 +28,7 @@ void ListWindows::openListWindow(shell::Categorie categorie)
                 own = nullptr;
         });
         if (!window->load()) {
-            window->cmdSluiten_Click();   // stays closed, as if closed at once
+            window->cmdSluiten_Click(); // stays closed, as if closed at once
             return;
         }
     }

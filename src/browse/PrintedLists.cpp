@@ -30,9 +30,8 @@ report::PreviewWindow *showPrintedList(const report::Layout &layout, const dao::
     const report::Report filled = report::Report::fill(layout, rows);
     QPointer<report::PreviewWindow> &preview = openPreviews()[layout.name];
     if (!preview)
-        preview = new report::PreviewWindow([](int number, const QString &description) {
-            shell::MeldFout(number, description);
-        });
+        preview = new report::PreviewWindow(
+            [](int number, const QString &description) { shell::MeldFout(number, description); });
     preview->setReport(filled);
     preview->show();
     preview->raise();

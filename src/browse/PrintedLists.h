@@ -7,7 +7,7 @@ class Recordset;
 namespace report {
 struct Layout;
 class PreviewWindow;
-}
+} // namespace report
 
 namespace browse {
 

@@ -8,8 +8,7 @@ namespace browse {
 
 RecordsetModel::RecordsetModel(QObject *parent)
     : QAbstractTableModel(parent)
-{
-}
+{}
 
 RecordsetModel::RecordsetModel(dao::Recordset *recordset, QObject *parent)
     : QAbstractTableModel(parent)
@@ -74,7 +73,7 @@ int RecordsetModel::columnCount(const QModelIndex &parent) const
 bool RecordsetModel::holds(const QModelIndex &index) const
 {
     return index.isValid() && index.model() == this && m_recordset && index.row() < m_recordset->RecordCount()
-        && index.column() < m_recordset->FieldCount();
+           && index.column() < m_recordset->FieldCount();
 }
 
 QVariant RecordsetModel::data(const QModelIndex &index, int role) const

@@ -71,12 +71,8 @@ void frmFilteren::cmdFilteren_Click()
             txtZoeken()->clear();
             cboFilteren()->setFocus();
             return;
-        case dao::ErrorNumber::FilterCriterionRejected:
-            FilterZonderJokers(column, text);
-            break;
-        default:
-            shell::MeldFout(error);
-            return;
+        case dao::ErrorNumber::FilterCriterionRejected: FilterZonderJokers(column, text); break;
+        default: shell::MeldFout(error); return;
         }
     }
     cmdSluiten_Click();

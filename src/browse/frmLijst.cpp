@@ -74,6 +74,7 @@ struct PanelRow
 
 // Top to bottom, then the right-hand rows; the widths that differ per
 // category come from the category's table.
+// clang-format off
 constexpr PanelRow panelRows[] = {
     {0, "Nummer :", 240, 100, false, 1920, 100, 6495},
     {1, "Titel :", 240, 500, false, 1920, 500, 6495},
@@ -94,6 +95,7 @@ constexpr PanelRow panelRows[] = {
     {18, "Type case :", 5115, 2925, true, 6240, 2925, 2055},
     {12, "Datum invoer :", 4680, 5200, false, 6000, 5200, 1935},
 };
+// clang-format on
 
 // The width of a left caption, and where a right-aligned one ends: short of
 // its box.
@@ -137,10 +139,9 @@ QString captionText(const PanelRow &row, const ListWindowTable &table)
 // A locked, borderless box of the panel: navy text on the button face.
 QLineEdit *addPanelBox(QWidget *parent, const QString &name, int left, int top, int width)
 {
-    QLineEdit *box = ui::addTextBox(parent, name, {left, top, width, RowHeight},
-                                    {.font = arial(9.75),
-                                     .text = colours::navy,
-                                     .background = parent->palette().color(QPalette::Button)});
+    QLineEdit *box = ui::addTextBox(
+        parent, name, {left, top, width, RowHeight},
+        {.font = arial(9.75), .text = colours::navy, .background = parent->palette().color(QPalette::Button)});
     box->setReadOnly(true);
     box->setFrame(false);
     return box;
@@ -162,7 +163,7 @@ int keyCode(int key)
 int shiftState(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & Qt::ShiftModifier ? ShiftMask : 0) | (modifiers & Qt::ControlModifier ? CtrlMask : 0)
-        | (modifiers & Qt::AltModifier ? AltMask : 0);
+           | (modifiers & Qt::AltModifier ? AltMask : 0);
 }
 
 } // namespace
@@ -272,8 +273,8 @@ void frmLijst::buildGridTab(QWidget *page)
 
     const ui::Look hint{.font = arial(8.25, true), .text = colours::darkRed};
     ui::addLabel(page, QStringLiteral("lblSchuifbalken"),
-                 QStringLiteral("gebruik de schuifbalk onderaan om naar rechts te verplaatsen"),
-                 {5760, 120, 6120, 255}, hint);
+                 QStringLiteral("gebruik de schuifbalk onderaan om naar rechts te verplaatsen"), {5760, 120, 6120, 255},
+                 hint);
     ui::addLabel(page, QStringLiteral("lblUitgeleend"), QString(m_table.photoHint), {120, 6000, 11760, 240}, hint);
 }
 
@@ -285,16 +286,15 @@ void frmLijst::buildFormTab(QWidget *page)
     for (const PanelRow &row : panelRows) {
         if (row.column > lastColumn)
             continue;
-        QLineEdit *box = addPanelBox(m_frame1, arrayName("txtRecord", row.column), row.boxLeft, row.boxTop,
-                                     boxWidth(row, m_table));
+        QLineEdit *box =
+            addPanelBox(m_frame1, arrayName("txtRecord", row.column), row.boxLeft, row.boxTop, boxWidth(row, m_table));
         m_txtRecord[row.column] = box;
         if (row.captionLeft < 0)
             continue;
         const int width = row.rightAligned ? row.boxLeft - CaptionGap - row.captionLeft : CaptionWidth;
-        QLabel *caption =
-            ui::addLabel(m_frame1, captionName(row.column), captionText(row, m_table),
-                         {row.captionLeft, row.captionTop, width, RowHeight}, {},
-                         (row.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        QLabel *caption = ui::addLabel(m_frame1, captionName(row.column), captionText(row, m_table),
+                                       {row.captionLeft, row.captionTop, width, RowHeight}, {},
+                                       (row.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         if (row.column == 17 && !m_table.bijlageVisible) {
             caption->hide();
             box->hide();
@@ -314,11 +314,10 @@ void frmLijst::buildFormTab(QWidget *page)
     ui::place(m_foto3, {8880, 480, m_table.photoWidth, 2295});
     m_cmdFotoTonen = ui::addPictureButton(m_frame1, QStringLiteral("cmdFotoTonen"), shell::photoButtonIcon(),
                                           QStringLiteral("FOTO TONEN"), {m_table.photoButtonLeft, 1320, 735, 615});
-    QLabel *hint =
-        ui::addLabel(m_frame1, QStringLiteral("lblFotoTonen"),
-                     QStringLiteral("klik eventueel op de knop  'FOTO' ( indien een foto voorhanden is )"),
-                     {8400, 2880, 3255, 615}, {.font = arial(8.25, true), .text = colours::darkRed},
-                     Qt::AlignHCenter | Qt::AlignTop);
+    QLabel *hint = ui::addLabel(m_frame1, QStringLiteral("lblFotoTonen"),
+                                QStringLiteral("klik eventueel op de knop  'FOTO' ( indien een foto voorhanden is )"),
+                                {8400, 2880, 3255, 615}, {.font = arial(8.25, true), .text = colours::darkRed},
+                                Qt::AlignHCenter | Qt::AlignTop);
     hint->setWordWrap(true);
 
     connect(m_cmdFotoTonen, &QToolButton::clicked, this, &frmLijst::cmdFotoTonen_Click);
@@ -383,8 +382,8 @@ void frmLijst::buildPositionPanel()
 
     const ui::Look small{.font = arial(8.25), .text = colours::black};
     ui::addLabel(this, QStringLiteral("Label12"), QStringLiteral("van"), {10560, 6480, 360, 285}, small);
-    m_lblMaxRecords = ui::addLabel(this, QStringLiteral("lblMaxRecords"), QString(), {10920, 6480, 825, 285}, small,
-                                   Qt::AlignCenter);
+    m_lblMaxRecords =
+        ui::addLabel(this, QStringLiteral("lblMaxRecords"), QString(), {10920, 6480, 825, 285}, small, Qt::AlignCenter);
 
     QFrame *fraNavigeren = ui::addPanel(this, QStringLiteral("fraNavigeren"), {9600, 6720, 2220, 435}, colours::silver);
     const QIcon pictures[] = {shell::firstButtonIcon(), shell::previousButtonIcon(), shell::nextButtonIcon(),

@@ -163,7 +163,7 @@ private:
     std::array<QWidget *, 3> m_pages{};
     QTableView *m_grid = nullptr;
     QFrame *m_frame1 = nullptr;
-    std::array<QLineEdit *, 19> m_txtRecord{};   // no box for 13 (Foto), 17 and 18 only where they exist
+    std::array<QLineEdit *, 19> m_txtRecord{}; // no box for 13 (Foto), 17 and 18 only where they exist
     picture::Photo *m_foto3 = nullptr;
     QToolButton *m_cmdFotoTonen = nullptr;
     std::array<QToolButton *, 2> m_cmdWijzigen{};

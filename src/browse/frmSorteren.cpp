@@ -50,8 +50,9 @@ frmSorteren::frmSorteren(QWidget *parent)
     : ListDialog(sorterenLayout, parent)
 {
     const ui::Look legend{.font = ui::arial(11.25, true), .text = ui::colours::darkRed, .background = {}};
-    ui::addLabel(this, QStringLiteral("lblLegende"), QStringLiteral("Asc = Oplopend ( A  >  Z ) Desc = Aflopend ( Z  >  A )"),
-                 {240, 2160, 2775, 615}, legend, Qt::AlignLeft | Qt::AlignTop)
+    ui::addLabel(this, QStringLiteral("lblLegende"),
+                 QStringLiteral("Asc = Oplopend ( A  >  Z ) Desc = Aflopend ( Z  >  A )"), {240, 2160, 2775, 615},
+                 legend, Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);
     connect(cmdSorteren(), &QToolButton::clicked, this, &frmSorteren::cmdSorteren_Click);
 }
@@ -88,8 +89,7 @@ void frmSorteren::cmdSorteren_Click()
     try {
         BronRecordsDB->setSort(cboSorteren()->currentText());
     } catch (const dao::DaoError &) {
-        ui::MsgBox(QStringLiteral("Kies a.u.b. een geldige waarde uit de lijst."), ui::Icon::Warning, QString(),
-                   this);
+        ui::MsgBox(QStringLiteral("Kies a.u.b. een geldige waarde uit de lijst."), ui::Icon::Warning, QString(), this);
         cboSorteren()->setFocus();
         return;
     }

@@ -56,8 +56,8 @@ constexpr int VolgendeLeft = 2400;
 frmZoekenNaar::frmZoekenNaar(QWidget *parent)
     : ListDialog(zoekenLayout, parent)
 {
-    m_cmdVolgende = addPanelButton(QStringLiteral("cmdVolgende"), shell::nextButtonIcon(),
-                                   QStringLiteral("VOLGENDE"), VolgendeLeft);
+    m_cmdVolgende = addPanelButton(QStringLiteral("cmdVolgende"), shell::nextButtonIcon(), QStringLiteral("VOLGENDE"),
+                                   VolgendeLeft);
     connect(cmdZoeken(), &QToolButton::clicked, this, &frmZoekenNaar::cmdZoeken_Click);
     connect(m_cmdVolgende, &QToolButton::clicked, this, &frmZoekenNaar::cmdVolgende_Click);
     // A new text is a new search.

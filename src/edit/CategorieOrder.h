@@ -9,7 +9,7 @@ namespace edit {
 // Whether a per-category table holds a row for every category, each at its
 // category's index, as the lookups by index need. For a static_assert beside
 // the table.
-template <typename Rows>
+template<typename Rows>
 constexpr bool rowsInCategorieOrder(const Rows &rows)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {

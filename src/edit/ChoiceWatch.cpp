@@ -6,7 +6,8 @@
 
 namespace edit {
 
-ChoiceWatch::ChoiceWatch(QComboBox *list) : QObject(list)
+ChoiceWatch::ChoiceWatch(QComboBox *list)
+    : QObject(list)
 {
     // The edit box's signals reach the handlers in the order they were
     // connected: this watch's first ones, then the drop-down's own (which

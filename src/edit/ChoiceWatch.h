@@ -31,7 +31,7 @@ private:
 };
 
 // Runs click on each choice from the list, and on nothing else.
-template <typename Click>
+template<typename Click>
 void onChoice(QComboBox *list, QObject *receiver, Click click)
 {
     QObject::connect(ChoiceWatch::of(list), &ChoiceWatch::chosen, receiver, [click] { click(); });

@@ -31,12 +31,14 @@ using shell::Categorie;
 // The characters of Windows-1252 at 0x80 to 0x9F. The five places the code
 // page leaves open keep their byte's value as a control character, as
 // Windows itself reads them.
+// clang-format off
 constexpr std::array<char16_t, 32> windows1252High{
     u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
     u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
     u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
     u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
 };
+// clang-format on
 
 QString fromWindows1252(QByteArrayView bytes)
 {
@@ -93,8 +95,9 @@ dao::DaoError fileNotFound(const QString &path)
 
 dao::DaoError fileAccessError(const QString &path, const QString &reason)
 {
-    return dao::DaoError(ListFileError::FileAccess, QStringLiteral("Fout in pad/bestandstoegang : %1 (%2)")
-                                                        .arg(QDir::toNativeSeparators(path), reason));
+    return dao::DaoError(
+        ListFileError::FileAccess,
+        QStringLiteral("Fout in pad/bestandstoegang : %1 (%2)").arg(QDir::toNativeSeparators(path), reason));
 }
 
 // The file for reading, when it is a regular file. It is opened without
@@ -110,7 +113,8 @@ void openRegularFile(const QString &path, QFile &file)
             throw fileNotFound(path);
         throw fileAccessError(path, qt_error_string(error));
     }
-    struct stat status {};
+    struct stat status
+    {};
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
         throw fileAccessError(path, QStringLiteral("geen gewoon bestand"));
@@ -149,13 +153,14 @@ struct CategorieLijsten
     QLatin1StringView genre;
     QLatin1StringView aantal;
     QLatin1StringView aard;
-    bool bijlage = false;   // Video's hidden cboBijlage gets no list either
+    bool bijlage = false; // Video's hidden cboBijlage gets no list either
     bool kast = false;
     QLatin1StringView aanpassen;
 };
 
 using L = QLatin1StringView;
 
+// clang-format off
 constexpr std::array<CategorieLijsten, shell::categorieCount> categorieLijsten{{
     {.categorie = Categorie::Boeken, .genre = L("GenreBoek.txt"), .aantal = L("Aantal2.txt"),
      .aard = L("AardBoek.txt"), .aanpassen = L("GenreBoek.txt")},
@@ -174,6 +179,7 @@ constexpr std::array<CategorieLijsten, shell::categorieCount> categorieLijsten{{
     {.categorie = Categorie::Strips, .genre = L("GenreStrip.txt"), .aantal = L("Aantal3.txt"),
      .aard = L("AardStrip.txt"), .aanpassen = L("GenreStrip.txt")},
 }};
+// clang-format on
 static_assert(rowsInCategorieOrder(categorieLijsten), "every category's lists stand at its own index");
 
 const CategorieLijsten &lijstenVoor(Categorie categorie)
@@ -182,6 +188,7 @@ const CategorieLijsten &lijstenVoor(Categorie categorie)
 }
 
 // The message of the list editing, line by line.
+// clang-format off
 constexpr std::array<QLatin1StringView, 14> aanpassenRegels{
     QLatin1StringView("Als je op 'Ja' klikt wordt een scherm met een lijst geopend."),
     QLatin1StringView(""),
@@ -198,6 +205,7 @@ constexpr std::array<QLatin1StringView, 14> aanpassenRegels{
     QLatin1StringView("en klik je op de knop 'VERNIEUWEN' onderaan het scherm."),
     QLatin1StringView("De lijst in het scherm wordt dan aangepast met jouw gegevens."),
 };
+// clang-format on
 
 QString aanpassenBericht()
 {
@@ -269,8 +277,9 @@ void LadenLijsten(QWidget *window, Categorie categorie)
     for (const LijstVulling &vulling : lijstenVan(categorie)) {
         auto *list = window->findChild<QComboBox *>(vulling.comboBox);
         if (!list)
-            throw dao::DaoError(dao::ErrorNumber::ItemNotFound, QStringLiteral("Keuzelijst %1 niet gevonden in %2.")
-                                          .arg(vulling.comboBox, window->objectName()));
+            throw dao::DaoError(
+                dao::ErrorNumber::ItemNotFound,
+                QStringLiteral("Keuzelijst %1 niet gevonden in %2.").arg(vulling.comboBox, window->objectName()));
         LadenLijstBestand(ProgramFolder::dataFile(vulling.file), list, vulling.sorted);
     }
 }

@@ -18,9 +18,9 @@ namespace edit {
 
 // The numbers of the file errors a list file raises.
 namespace ListFileError {
-constexpr int FileNotFound = 53;   // "Bestand niet gevonden": the file or its folder is missing
-constexpr int FileAccess = 75;     // there, but no regular file, too large, or unreadable
-}
+constexpr int FileNotFound = 53; // "Bestand niet gevonden": the file or its folder is missing
+constexpr int FileAccess = 75;   // there, but no regular file, too large, or unreadable
+} // namespace ListFileError
 
 // The most a list file may hold: far more than any list of choices, and
 // little enough to read whole.
@@ -52,8 +52,8 @@ void LadenLijstBestand(const QString &path, QComboBox *list, bool sorted);
 // One drop-down of a record window with the list file that fills it.
 struct LijstVulling
 {
-    QLatin1StringView comboBox;   // "cboGenre": the drop-down's objectName
-    QLatin1StringView file;       // "GenreBoek.txt": in Data/ below the program's folder
+    QLatin1StringView comboBox; // "cboGenre": the drop-down's objectName
+    QLatin1StringView file;     // "GenreBoek.txt": in Data/ below the program's folder
     bool sorted;
 };
 

@@ -40,9 +40,9 @@ void lockLentItem(frmRecord &window)
     const QString status = c.cboStatus->currentText();
     if (status != QLatin1String("Uitgeleend") && status != QLatin1String("Vermist"))
         return;
-    const std::array<QWidget *, 15> inputs{c.msdNummer, c.txtTitel,  c.txtAuteur,     c.cboGenre, c.cboAantal,
-                                           c.cboRek,    c.cboWaardering, c.cboTaal,   c.cboAard,  c.cboJaar,
-                                           c.txtPrijs,  c.txtISBN,   c.cboDoelgroep, c.cboBijlage, c.cboCase};
+    const std::array<QWidget *, 15> inputs{c.msdNummer, c.txtTitel,      c.txtAuteur,    c.cboGenre,   c.cboAantal,
+                                           c.cboRek,    c.cboWaardering, c.cboTaal,      c.cboAard,    c.cboJaar,
+                                           c.txtPrijs,  c.txtISBN,       c.cboDoelgroep, c.cboBijlage, c.cboCase};
     for (QWidget *input : inputs) {
         if (input)
             input->setEnabled(false);

@@ -21,12 +21,15 @@ class frmRecord;
 // every opening.
 struct RecordWindow
 {
-    RecordWindow(shell::Categorie c, const shell::Counters &k) : categorie(c), counters(k) {}
+    RecordWindow(shell::Categorie c, const shell::Counters &k)
+        : categorie(c)
+        , counters(k)
+    {}
 
     const shell::Categorie categorie;
     const shell::Counters &counters;
-    bool Toevoegen = true;   // true: add an item; false: change OudNummer
-    QString OudNummer;       // Nummer of the list's current item
+    bool Toevoegen = true; // true: add an item; false: change OudNummer
+    QString OudNummer;     // Nummer of the list's current item
     std::unique_ptr<dao::Recordset> rsItem;
 };
 
@@ -35,7 +38,9 @@ struct RecordWindow
 class RecordWindows
 {
 public:
-    explicit RecordWindows(const shell::Counters &counters) : m_counters(counters) {}
+    explicit RecordWindows(const shell::Counters &counters)
+        : m_counters(counters)
+    {}
 
     // The category's record window object, made at its first use.
     RecordWindow &recordWindow(shell::Categorie categorie);

@@ -39,8 +39,9 @@ dao::DaoError closedRecordset()
 dao::DaoError typeMismatch(const QString &detail)
 {
     const QString text = QStringLiteral("Typen komen niet overeen");
-    return dao::DaoError(dao::ErrorNumber::TypeMismatch,
-                         detail.isEmpty() ? text + QLatin1Char('.') : text + QStringLiteral(": ") + detail + QLatin1Char('.'));
+    return dao::DaoError(dao::ErrorNumber::TypeMismatch, detail.isEmpty()
+                                                             ? text + QLatin1Char('.')
+                                                             : text + QStringLiteral(": ") + detail + QLatin1Char('.'));
 }
 
 // Inside the transaction of an added item: the category's counter raised to
@@ -107,7 +108,8 @@ void frmRecord::cmdOpslaan_Click()
         verbinding.CommitTrans();
         shell::ZoekRecord(rsItem, rsItem.Fields(0).Name(), true, nummer, 0);
         if (m_photoNotStored)
-            ui::MsgBox(picture::photoNotStoredMessage(m_c.Foto1->NaamFotoBestand()), ui::Icon::Warning, QString(), this);
+            ui::MsgBox(picture::photoNotStoredMessage(m_c.Foto1->NaamFotoBestand()), ui::Icon::Warning, QString(),
+                       this);
 
         if (!m_object.Toevoegen) {
             ui::MsgBox(m_info.changed, ui::Icon::Information, QString(), this);

@@ -10,7 +10,8 @@
 
 namespace edit {
 
-PriceBox::PriceBox(QWidget *parent) : QLineEdit(parent)
+PriceBox::PriceBox(QWidget *parent)
+    : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (m_showing)
@@ -38,7 +39,7 @@ QString PriceBox::displayed(const QString &amount)
     try {
         value = dao::Currency::parse(amount);
     } catch (const dao::DaoError &) {
-        return amount;   // too large for an amount: shown as typed
+        return amount; // too large for an amount: shown as typed
     }
     if (!value)
         return amount;
@@ -48,7 +49,7 @@ QString PriceBox::displayed(const QString &amount)
     // Whole hundredths, a half away from zero.
     const qint64 hundredths = ((negative ? -units : units) + 50) / 100;
     const QString text = locale.toString(hundredths / 100) + locale.decimalPoint()
-        + QString::number(hundredths % 100).rightJustified(2, QLatin1Char('0'));
+                         + QString::number(hundredths % 100).rightJustified(2, QLatin1Char('0'));
     return negative && hundredths != 0 ? QStringLiteral("(") + text + QStringLiteral(")") : text;
 }
 

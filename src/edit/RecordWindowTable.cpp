@@ -9,6 +9,7 @@ namespace {
 using shell::Categorie;
 using L = QLatin1StringView;
 
+// clang-format off
 constexpr std::array<RecordWindowInfo, shell::categorieCount> recordWindows{{
     {.categorie = Categorie::Boeken,
      .auteurCaption = L("Auteur :"),
@@ -231,24 +232,19 @@ constexpr std::array<RecordWindowInfo, shell::categorieCount> recordWindows{{
      .noNumber = L("Het stripverhaal kan niet opgeslagen worden zonder nummer.\n"
                    "Bij het openen van het venster kon geen nummer voorgesteld worden.")},
 }};
+// clang-format on
 
 } // namespace
 
 QLatin1StringView linkAddress(LinkSite site)
 {
     switch (site) {
-    case LinkSite::Shop:
-        return L("www.bol.com");
-    case LinkSite::CoverSiteA:
-        return L("www.freecovers.net");
-    case LinkSite::CoverSiteB:
-        return L("www.coverbrowser.com");
-    case LinkSite::SearchBelgium:
-        return L("www.google.be");
-    case LinkSite::SearchNetherlands:
-        return L("www.google.nl");
-    case LinkSite::FilmDatabase:
-        return L("www.imdb.com");
+    case LinkSite::Shop: return L("www.bol.com");
+    case LinkSite::CoverSiteA: return L("www.freecovers.net");
+    case LinkSite::CoverSiteB: return L("www.coverbrowser.com");
+    case LinkSite::SearchBelgium: return L("www.google.be");
+    case LinkSite::SearchNetherlands: return L("www.google.nl");
+    case LinkSite::FilmDatabase: return L("www.imdb.com");
     }
     return L("");
 }

@@ -26,44 +26,44 @@ QLatin1StringView linkAddress(LinkSite site);
 
 struct RecordLink
 {
-    QLatin1StringView label;   // "lblLink"
+    QLatin1StringView label; // "lblLink"
     LinkSite site;
 };
 
 struct RecordWindowInfo
 {
-    shell::Categorie categorie;        // its name is shell::CategorieInfo::recordWindow
+    shell::Categorie categorie; // its name is shell::CategorieInfo::recordWindow
 
     // Captions and inputs that differ.
-    QLatin1StringView auteurCaption;   // column 2
+    QLatin1StringView auteurCaption; // column 2
     int auteurMaxLength;
-    QLatin1StringView aantalCaption;   // column 4
-    QLatin1StringView isbnCaption;     // column 9
-    bool isbnInMinutes = false;        // "minuten" after the box
+    QLatin1StringView aantalCaption; // column 4
+    QLatin1StringView isbnCaption;   // column 9
+    bool isbnInMinutes = false;      // "minuten" after the box
     int isbnMaxLength;
-    int isbnWidth;                     // twips
+    int isbnWidth; // twips
 
     // The add-mode defaults that differ.
     QLatin1StringView genreDefault;
     QLatin1StringView taalDefault;
     QLatin1StringView aardDefault;
     Inlets inlets = Inlets::None;
-    bool hasCase = false;              // cboCase with its caption
+    bool hasCase = false; // cboCase with its caption
     QLatin1StringView caseDefault{};
 
     // Places and sizes that differ, in twips.
     int genreWidth;
-    int genreHintLeft;                 // lblAard
+    int genreHintLeft; // lblAard
     int aantalWidth;
     int waarderingWidth;
     int starFrameLeft;
     int starFrameWidth;
     int taalCaptionTop;
     int aardCaptionTop;
-    int fotoWidth;                     // Foto1; its height is 2295 everywhere
+    int fotoWidth; // Foto1; its height is 2295 everywhere
     int fotoPanelLeft;
-    int opslaanFotoLeft;               // cmdOpslaanFoto
-    int invoegenFotoLeft;              // cmdInvoegenFoto
+    int opslaanFotoLeft;  // cmdOpslaanFoto
+    int invoegenFotoLeft; // cmdInvoegenFoto
 
     // The web-link labels from top to bottom.
     int linkCount;
@@ -73,10 +73,10 @@ struct RecordWindowInfo
     QLatin1StringView lentNotice;
 
     // The messages of the save.
-    QLatin1StringView added;           // after an addition
-    QLatin1StringView addAnother;      // the question after an addition
-    QLatin1StringView changed;         // after a change
-    QLatin1StringView noNumber;        // a save without an item number
+    QLatin1StringView added;      // after an addition
+    QLatin1StringView addAnother; // the question after an addition
+    QLatin1StringView changed;    // after a change
+    QLatin1StringView noNumber;   // a save without an item number
 };
 
 // The record window of a category.

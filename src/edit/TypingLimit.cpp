@@ -6,7 +6,10 @@
 
 namespace edit {
 
-TypingLimit::TypingLimit(QLineEdit *box, int maxLength) : QValidator(box), m_box(box), m_maxLength(maxLength)
+TypingLimit::TypingLimit(QLineEdit *box, int maxLength)
+    : QValidator(box)
+    , m_box(box)
+    , m_maxLength(maxLength)
 {
     connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_lastText = text; });
 }

@@ -16,8 +16,8 @@ void openWebLink(const QString &address, QWidget *window)
 {
     if (ui::openUrl(webLinkUrl(address)))
         return;
-    ui::MsgBox(QStringLiteral("Er kon geen webbrowser gestart worden om %1 te openen.").arg(address),
-               ui::Icon::Warning, ui::programTitle(), window);
+    ui::MsgBox(QStringLiteral("Er kon geen webbrowser gestart worden om %1 te openen.").arg(address), ui::Icon::Warning,
+               ui::programTitle(), window);
 }
 
 void makeWebLink(QLabel *label)

@@ -85,7 +85,8 @@ QLineEdit *hiddenBox(QWidget *parent, const char *name, const Place &place, cons
 // ChoiceWatch tells a choice from typing.
 QComboBox *listBox(QWidget *parent, const char *name, int left, int top, int width, const QString &designText)
 {
-    QComboBox *list = ui::addDropDown(parent, QLatin1String(name), inputPlace(left, top, width), ui::DropDown::Editable);
+    QComboBox *list =
+        ui::addDropDown(parent, QLatin1String(name), inputPlace(left, top, width), ui::DropDown::Editable);
     new ChoiceWatch(list);
     frmRecord::setTextOf(list, designText);
     return list;
@@ -140,8 +141,8 @@ void frmRecord::buildControls()
     ui::addBorder(this, QStringLiteral("imgOstrawe"),
                   {0, 0, shell::CategoryWindowPlace.width, shell::CategoryWindowPlace.height});
 
-    ui::addLabel(this, QString(), QStringLiteral("Vakken met een * zijn verplicht in te vullen."), {240, 120, 6000, 300},
-                 {.font = arial(11.25, true, true), .text = colours::darkRed});
+    ui::addLabel(this, QString(), QStringLiteral("Vakken met een * zijn verplicht in te vullen."),
+                 {240, 120, 6000, 300}, {.font = arial(11.25, true, true), .text = colours::darkRed});
     for (int top : {585, 1080}) {
         ui::addLabel(this, QString(), QStringLiteral("*"), {1920, top, 240, 480},
                      {.font = arial(20.25, true), .text = colours::darkRed}, Qt::AlignLeft | Qt::AlignTop);
@@ -191,11 +192,12 @@ void frmRecord::buildInputs()
     caption(this, QStringLiteral("Waardering :"), 240, 2550, 1680);
     m_c.cboWaardering = listBox(this, "cboWaardering", 2160, 2520, k.waarderingWidth, QStringLiteral("1"));
 
-    QFrame *starFrame = ui::addPanel(this, QStringLiteral("fraSterren"), {k.starFrameLeft, 2580, k.starFrameWidth, 255});
+    QFrame *starFrame =
+        ui::addPanel(this, QStringLiteral("fraSterren"), {k.starFrameLeft, 2580, k.starFrameWidth, 255});
     const QPixmap star = starPicture(ui::twipsToPixels(240));
     for (int i = 0; i < StarCount; ++i)
-        m_c.imgSter[i] = ui::addPicture(starFrame, QStringLiteral("imgSter(%1)").arg(i), {i * 240, 0, 240, 240}, star,
-                                        false);
+        m_c.imgSter[i] =
+            ui::addPicture(starFrame, QStringLiteral("imgSter(%1)").arg(i), {i * 240, 0, 240, 240}, star, false);
 
     // Right-aligned up to the list, wide enough for its text in this font.
     caption(this, QStringLiteral("Jaar uitgave :"), 5280, 2550, 1260, Qt::AlignRight);
@@ -224,8 +226,9 @@ void frmRecord::buildInputs()
     m_c.txtPrijs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setLook(m_c.txtPrijs, ui::inputLook());
     ui::place(m_c.txtPrijs, inputPlace(2160, 3960, 975));
-    QLineEdit *txtMunt = ui::addTextBox(this, QStringLiteral("txtMunt"), {3240, 4035, 375, 285},
-                                        {.font = arial(9.75), .text = colours::black, .background = colours::windowGrey});
+    QLineEdit *txtMunt =
+        ui::addTextBox(this, QStringLiteral("txtMunt"), {3240, 4035, 375, 285},
+                       {.font = arial(9.75), .text = colours::black, .background = colours::windowGrey});
     txtMunt->setText(QStringLiteral("\u20AC"));
     txtMunt->setReadOnly(true);
     txtMunt->setFrame(false);
@@ -241,8 +244,8 @@ void frmRecord::buildInputs()
     m_c.cboDoelgroep = listBox(this, "cboDoelgroep", 2160, 4920, 1695, NoTarget);
     caption(this, QStringLiteral("Status :"), 240, 5450, 1680);
     m_c.cboStatus = listBox(this, "cboStatus", 2160, 5400, 1695, Aanwezig);
-    m_c.lblUitgeleend = ui::addLabel(this, QStringLiteral("lblUitgeleend"), QStringLiteral("aan :"),
-                                     {3960, 5460, 495, 255}, plainLook);
+    m_c.lblUitgeleend =
+        ui::addLabel(this, QStringLiteral("lblUitgeleend"), QStringLiteral("aan :"), {3960, 5460, 495, 255}, plainLook);
     m_c.lblUitgeleend->setVisible(false);
     m_c.txtUitgeleend = textBox(this, "txtUitgeleend", 4440, 5400, 1695, 15);
     m_c.txtUitgeleend->setVisible(false);
@@ -275,17 +278,17 @@ void frmRecord::buildPhotoAndLinks()
     caption(this, QStringLiteral("probeer een foto te vinden op :"), 8160, 4080, 3600);
     for (int row = 0; row < k.linkCount; ++row) {
         const RecordLink &link = k.links[row];
-        QLabel *label = ui::addLabel(this, link.label, linkAddress(link.site),
-                                     {8160, 4440 + row * LinkRowHeight, 3600, 300},
-                                     {.font = arial(11.25, true, true), .text = colours::linkBlue});
+        QLabel *label =
+            ui::addLabel(this, link.label, linkAddress(link.site), {8160, 4440 + row * LinkRowHeight, 3600, 300},
+                         {.font = arial(11.25, true, true), .text = colours::linkBlue});
         makeWebLink(label);
         const int index = link.label == QLatin1String("lblLink") ? 0 : link.label.back().toLatin1() - '1';
         m_c.lblLink[index] = label;
     }
 
     caption(this, QStringLiteral("Datum :"), 8280, 6480, 800);
-    m_c.lblDatum = ui::addLabel(this, QStringLiteral("lblDatum"), QStringLiteral("Datum :"), {9120, 6480, 1335, 255},
-                                plainLook);
+    m_c.lblDatum =
+        ui::addLabel(this, QStringLiteral("lblDatum"), QStringLiteral("Datum :"), {9120, 6480, 1335, 255}, plainLook);
     caption(this, QStringLiteral("Nummer :"), 8160, 6840, 920);
     // Empty until a number is proposed or copied: a window that could not
     // propose one shows none, rather than a 0 that is no item's.
@@ -296,7 +299,8 @@ void frmRecord::buildPhotoAndLinks()
 // The category's picture and the title, and the buttons along the bottom.
 void frmRecord::buildTitleAndButtons()
 {
-    ui::addPicture(this, QStringLiteral("imgForm"), {120, 6360, 720, 720}, shell::categoryIcon(categorie()).pixmap(48, 48));
+    ui::addPicture(this, QStringLiteral("imgForm"), {120, 6360, 720, 720},
+                   shell::categoryIcon(categorie()).pixmap(48, 48));
     m_c.lblTitel = ui::addLabel(this, QStringLiteral("lblTitel"), QString(), {},
                                 {.font = arial(14.25, true), .text = colours::navy});
     ui::fitToText(m_c.lblTitel, 960, 6600);
@@ -304,14 +308,13 @@ void frmRecord::buildTitleAndButtons()
     ui::addRoundedShape(this, QString(), {2880, 6360, 3735, 855});
     m_c.cmdOpslaan = pictureButton(this, "cmdOpslaan", shell::saveButtonIcon(),
                                    QStringLiteral("OPSLAAN VAN DE GEGEVENS"), 3000, 6480);
-    m_c.cmdWissen = pictureButton(this, "cmdWissen", shell::clearButtonIcon(),
-                                  QStringLiteral("WISSEN VAN DE GEGEVENS"), 3720, 6480);
+    m_c.cmdWissen = pictureButton(this, "cmdWissen", shell::clearButtonIcon(), QStringLiteral("WISSEN VAN DE GEGEVENS"),
+                                  3720, 6480);
     m_c.cmdAanpassen = pictureButton(this, "cmdAanpassen", shell::listsButtonIcon(),
                                      QStringLiteral("AANPASSEN VAN  LIJSTEN"), 4440, 6480);
-    m_c.cmdVernieuwen = pictureButton(this, "cmdVernieuwen", shell::refreshButtonIcon(),
-                                      QStringLiteral("VERNIEUWEN"), 5160, 6480);
-    m_c.cmdSluiten = pictureButton(this, "cmdSluiten", shell::closeButtonIcon(), QStringLiteral("SLUITEN"), 5880,
-                                   6480);
+    m_c.cmdVernieuwen =
+        pictureButton(this, "cmdVernieuwen", shell::refreshButtonIcon(), QStringLiteral("VERNIEUWEN"), 5160, 6480);
+    m_c.cmdSluiten = pictureButton(this, "cmdSluiten", shell::closeButtonIcon(), QStringLiteral("SLUITEN"), 5880, 6480);
 }
 
 QWidget *frmRecord::inputOf(int column) const
@@ -410,7 +413,7 @@ bool frmRecord::loadForAdding()
     if (!loadStep([&] {
             const std::optional<qint64> counter = m_object.counters.LaatsteNummer(categorie());
             if (!counter)
-                return;   // no value: the number stays empty
+                return; // no value: the number stays empty
             m_c.msdNummer->setText(QString::number(shell::numberAfter(categorie(), *counter)));
             m_c.lblNummer->setText(m_c.msdNummer->text());
         }))

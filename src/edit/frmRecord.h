@@ -75,7 +75,7 @@ public:
         QLabel *lblStatus;
         QLabel *lblAard;
         QLabel *lblPrijs;
-        QLabel *txtBijlage;   // the caption of cboBijlage
+        QLabel *txtBijlage; // the caption of cboBijlage
         std::array<QLabel *, StarCount> imgSter;
 
         QToolButton *cmdOpslaan;
@@ -85,7 +85,7 @@ public:
         QToolButton *cmdSluiten;
         QToolButton *cmdOpslaanFoto;
         QToolButton *cmdInvoegenFoto;
-        std::array<QLabel *, 4> lblLink;   // lblLink, lblLink2, lblLink3, lblLink4
+        std::array<QLabel *, 4> lblLink; // lblLink, lblLink2, lblLink3, lblLink4
     };
 
     explicit frmRecord(RecordWindow &recordWindow, QWidget *parent = nullptr);

@@ -22,7 +22,11 @@ constexpr char MinimumCodeSize = 8;
 class BusyMark
 {
 public:
-    explicit BusyMark(bool &busy) : m_busy(busy) { m_busy = true; }
+    explicit BusyMark(bool &busy)
+        : m_busy(busy)
+    {
+        m_busy = true;
+    }
     ~BusyMark() { m_busy = false; }
     BusyMark(const BusyMark &) = delete;
     BusyMark &operator=(const BusyMark &) = delete;
@@ -104,8 +108,7 @@ int percentOf(int row, int height)
 
 GIF::GIF(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 bool GIF::SaveGIF(const QImage &picture, const QString &fileName, bool useTrans, const QColor &transColor)
 {
@@ -118,7 +121,8 @@ bool GIF::SaveGIF(const QImage &picture, const QString &fileName, bool useTrans,
     const int width = picture.width();
     const int height = picture.height();
     if (width > MaxSide || height > MaxSide)
-        throw dao::DaoError(GifError::Overflow, QStringLiteral("Overloop: de afbeelding is te groot voor een GIF-bestand."));
+        throw dao::DaoError(GifError::Overflow,
+                            QStringLiteral("Overloop: de afbeelding is te groot voor een GIF-bestand."));
 
     gif::IndexedRows rows(picture);
     const int transIndex = useTrans ? transparentIndex(rows.colours(), transColor) : 0;

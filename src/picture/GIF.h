@@ -23,10 +23,10 @@ class CodeWriter;
 
 // The numbers of the errors that SaveGIF throws (as dao::DaoError).
 namespace GifError {
-constexpr int Overflow = 6;            // a width or height above 32,767
-constexpr int FileAccess = 75;         // the file cannot be created or written
-constexpr int InvalidPicture = 481;    // no picture at all
-}
+constexpr int Overflow = 6;         // a width or height above 32,767
+constexpr int FileAccess = 75;      // the file cannot be created or written
+constexpr int InvalidPicture = 481; // no picture at all
+} // namespace GifError
 
 class GIF : public QObject
 {

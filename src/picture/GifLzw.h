@@ -105,7 +105,9 @@ private:
 class RowCoder
 {
 public:
-    explicit RowCoder(CodeWriter &writer) : m_writer(writer) {}
+    explicit RowCoder(CodeWriter &writer)
+        : m_writer(writer)
+    {}
 
     // The clear code and a new dictionary, then the row's codes.
     void codeRow(const uchar *pixels, int width);

@@ -77,9 +77,9 @@ QImage loadFrame(const QByteArray &header, const QByteArray &piece)
 // extensions that stand between. Empty when the piece holds none.
 QRect frameRect(const QByteArray &piece)
 {
-    qsizetype at = 7;   // past the graphic control extension
+    qsizetype at = 7; // past the graphic control extension
     while (at < piece.size() && quint8(piece.at(at)) == 0x21) {
-        at += 2;   // introducer and label, then sub-blocks up to a 0
+        at += 2; // introducer and label, then sub-blocks up to a 0
         while (at < piece.size() && piece.at(at) != 0)
             at += quint8(piece.at(at)) + 1;
         ++at;

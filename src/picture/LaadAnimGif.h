@@ -28,11 +28,11 @@ struct AnimFrame
 
 // The numbers shown in "Fout Nr. ... bij het openen van het bestand.".
 namespace AnimGifError {
-constexpr int Overflow = 6;            // more than 32,767 frames
-constexpr int FileAccess = 75;         // the file or a one-frame file cannot be read or written
-constexpr int InvalidPicture = 481;    // a frame the picture loader refuses, or frames that would
-                                       // take more memory together than an animation may
-}
+constexpr int Overflow = 6;         // more than 32,767 frames
+constexpr int FileAccess = 75;      // the file or a one-frame file cannot be read or written
+constexpr int InvalidPicture = 481; // a frame the picture loader refuses, or frames that would
+                                    // take more memory together than an animation may
+} // namespace AnimGifError
 
 // Cuts the GIF file bestand into its frames. beelden[0] is the first frame's
 // element: it is refilled in place (and made when the list is empty); every

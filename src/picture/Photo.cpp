@@ -106,7 +106,7 @@ bool copyToTemporaryFile(dao::Field &field, const QString &path, QString *error)
 QString photoNotStoredMessage(const QString &file)
 {
     return QStringLiteral("De gekozen foto werd niet opgeslagen.") + QStringLiteral("\n")
-        + QStringLiteral("Het bestand %1 kon niet gelezen worden, of is te groot (32 MB of meer).").arg(file);
+           + QStringLiteral("Het bestand %1 kon niet gelezen worden, of is te groot (32 MB of meer).").arg(file);
 }
 
 bool appendInPieces(QIODevice &file, qint64 length, const std::function<void(const QByteArray &)> &append)
@@ -114,7 +114,7 @@ bool appendInPieces(QIODevice &file, qint64 length, const std::function<void(con
     const qint64 chunkCount = length / ChunkSize;
     const int remainder = int(length % ChunkSize);
     if (chunkCount > MaxChunkCount)
-        return false;   // overflow of the 16-bit count
+        return false; // overflow of the 16-bit count
     if (remainder > 0) {
         const QByteArray piece = file.read(remainder);
         if (piece.size() != remainder)
@@ -136,14 +136,15 @@ bool appendInPieces(QIODevice &file, qint64 length, const std::function<void(con
 class FotoPicture : public QWidget
 {
 public:
-    explicit FotoPicture(QWidget *parent) : QWidget(parent)
+    explicit FotoPicture(QWidget *parent)
+        : QWidget(parent)
     {
         setObjectName(QStringLiteral("Foto"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
     QImage image;
-    QByteArray format;   // as the loader recognised it; empty when set from code
+    QByteArray format; // as the loader recognised it; empty when set from code
     bool stretch = Photo::DefaultStretch;
     int borderStyle = Photo::DefaultBorderStyle;
 
@@ -198,7 +199,8 @@ void Photo::Refresh()
 QString Photo::OpenFotoBestand()
 {
     setEigenaarVenster(this);
-    QString filter = QStringLiteral("Afbeeldingen(*.bmp;*.ico;*.gif;*.jpg)|*.bmp;*.ico;*.gif;*.jpg|All Files (*.*)|*.*");
+    QString filter =
+        QStringLiteral("Afbeeldingen(*.bmp;*.ico;*.gif;*.jpg)|*.bmp;*.ico;*.gif;*.jpg|All Files (*.*)|*.*");
     QString titel = QStringLiteral("Kies een afbeelding.");
     QString beginMap = ProgramFolder::pictureFolder() + QLatin1Char('/');
     m_naamFotoBestand = KiesBestand(filter, titel, beginMap);
@@ -228,9 +230,8 @@ void Photo::FotoOpslaan(dao::Field Veldnaam)
             if (length == 0)
                 return;
             try {
-                succeeded = appendInPieces(file, length, [&Veldnaam](const QByteArray &piece) {
-                    Veldnaam.AppendChunk(piece);
-                });
+                succeeded =
+                    appendInPieces(file, length, [&Veldnaam](const QByteArray &piece) { Veldnaam.AppendChunk(piece); });
             } catch (const std::exception &) {
                 succeeded = false;
             }

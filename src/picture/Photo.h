@@ -95,7 +95,7 @@ public:
     static constexpr int DefaultConnectionType = 1;
     static constexpr bool DefaultStretch = true;
     static constexpr int DefaultBorderStyle = 1;
-    static QColor defaultBackColor();   // the desktop's button face
+    static QColor defaultBackColor(); // the desktop's button face
 
 signals:
     void OnFotoSaving(bool Succeded, const QString &NaamBestand);
@@ -118,7 +118,7 @@ private:
     FotoPicture *m_foto;
     QString m_naamFotoBestand;
     int m_connectionType = DefaultConnectionType;
-    QColor m_backColor;   // invalid: the desktop's button face
+    QColor m_backColor; // invalid: the desktop's button face
     bool m_pressedOnFoto = false;
 };
 

@@ -43,8 +43,9 @@ void writeWithQt(const QImage &picture, const QByteArray &format, const QString 
         if (fileFailed)
             throw fileAccessError(fileName, reason);
         // The file took what it was given: the format cannot hold the picture.
-        throw dao::DaoError(GifError::InvalidPicture, QStringLiteral("De afbeelding kan niet als %1-bestand geschreven worden.")
-                                                          .arg(QString::fromLatin1(format.toUpper())));
+        throw dao::DaoError(GifError::InvalidPicture,
+                            QStringLiteral("De afbeelding kan niet als %1-bestand geschreven worden.")
+                                .arg(QString::fromLatin1(format.toUpper())));
     }
     if (!file.commit())
         throw fileAccessError(fileName, file.errorString());

@@ -8,8 +8,9 @@ namespace picture {
 
 dao::DaoError fileAccessError(const QString &fileName, const QString &reason)
 {
-    return dao::DaoError(GifError::FileAccess, QStringLiteral("Fout in pad/bestandstoegang : %1 (%2)")
-                                                   .arg(QDir::toNativeSeparators(fileName), reason));
+    return dao::DaoError(
+        GifError::FileAccess,
+        QStringLiteral("Fout in pad/bestandstoegang : %1 (%2)").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 } // namespace picture

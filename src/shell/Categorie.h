@@ -18,7 +18,7 @@ inline constexpr int categorieCount = 8;
 // Whether every row of a per-category table stands at the index of its own
 // category, as the windows, the tabs and the counters find a category's row
 // by that index. Each such table is checked with it where it is written.
-template <typename Row>
+template<typename Row>
 constexpr bool inOrderOfCategorie(const std::array<Row, categorieCount> &rows)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -33,19 +33,19 @@ constexpr bool inOrderOfCategorie(const std::array<Row, categorieCount> &rows)
 struct CategorieInfo
 {
     Categorie categorie;
-    QLatin1StringView name;           // "Boeken"
-    QLatin1StringView tabCaption;     // " Boeken": the main window's tab, with its leading blank
-    QLatin1StringView menuCaption;    // "Boeken": the entry of the category menu
-    QLatin1StringView menuEntry;      // "mnuBoeken": the name of that entry
-    QLatin1StringView table;          // "tblBoeken"
-    int lastColumn;                   // 16 (Boeken, Strips: no Bijlage, no Case) or 18
-    QLatin1StringView listWindow;     // "frmBoeken"
-    QLatin1StringView recordWindow;   // "frmBoekenRecord"
-    QLatin1StringView listReport;     // "rptBoeken": the list of all items
-    QLatin1StringView loanReport;     // "rptTransacties": the list of lent items
-    QLatin1StringView counterColumn;  // "LaatsteNummerBoeken" in tblInstellingen
-    int counterPosition;              // its position in tblInstellingen, 9 to 16
-    bool counterIs16Bit;              // Strips: the numbering ends at 32767
+    QLatin1StringView name;          // "Boeken"
+    QLatin1StringView tabCaption;    // " Boeken": the main window's tab, with its leading blank
+    QLatin1StringView menuCaption;   // "Boeken": the entry of the category menu
+    QLatin1StringView menuEntry;     // "mnuBoeken": the name of that entry
+    QLatin1StringView table;         // "tblBoeken"
+    int lastColumn;                  // 16 (Boeken, Strips: no Bijlage, no Case) or 18
+    QLatin1StringView listWindow;    // "frmBoeken"
+    QLatin1StringView recordWindow;  // "frmBoekenRecord"
+    QLatin1StringView listReport;    // "rptBoeken": the list of all items
+    QLatin1StringView loanReport;    // "rptTransacties": the list of lent items
+    QLatin1StringView counterColumn; // "LaatsteNummerBoeken" in tblInstellingen
+    int counterPosition;             // its position in tblInstellingen, 9 to 16
+    bool counterIs16Bit;             // Strips: the numbering ends at 32767
 
     constexpr int index() const { return static_cast<int>(categorie); }
     constexpr int columnCount() const { return lastColumn + 1; }
@@ -54,6 +54,7 @@ struct CategorieInfo
 using Qt::Literals::StringLiterals::operator""_L1;
 
 // All eight, in the order of Categorie.
+// clang-format off
 inline constexpr std::array<CategorieInfo, categorieCount> allCategorieInfo{{
     {.categorie = Categorie::Boeken,
      .name = "Boeken"_L1,
@@ -168,6 +169,7 @@ inline constexpr std::array<CategorieInfo, categorieCount> allCategorieInfo{{
      .counterPosition = 16,
      .counterIs16Bit = true},
 }};
+// clang-format on
 static_assert(inOrderOfCategorie(allCategorieInfo), "every category's row stands at its own index");
 
 // The facts of one category.

@@ -18,7 +18,8 @@ dao::DaoError overflow()
 // raises the overflow error.
 qint64 counterValue(const CategorieInfo &info, qint64 number)
 {
-    if (info.counterIs16Bit && (number > std::numeric_limits<qint16>::max() || number < std::numeric_limits<qint16>::min()))
+    if (info.counterIs16Bit
+        && (number > std::numeric_limits<qint16>::max() || number < std::numeric_limits<qint16>::min()))
         throw overflow();
     return number;
 }

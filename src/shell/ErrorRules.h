@@ -11,7 +11,7 @@ namespace shell {
 
 // A step of a handler that passes over errors: an error ends the step only,
 // and the handler goes on with its next one.
-template <typename Step>
+template<typename Step>
 void passOver(Step &&step)
 {
     try {
@@ -23,7 +23,7 @@ void passOver(Step &&step)
 // A step of a window's Load: a null value (94) or a missing column (3265)
 // is passed over and the next step runs; any other error is reported and
 // the Load ends (false).
-template <typename Step>
+template<typename Step>
 bool loadStep(Step &&step)
 {
     try {
@@ -39,7 +39,7 @@ bool loadStep(Step &&step)
 
 // A handler that reports and stops: the first error is reported and the
 // handler ends (false).
-template <typename Steps>
+template<typename Steps>
 bool reportAndStop(Steps &&steps)
 {
     try {

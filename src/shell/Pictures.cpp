@@ -21,9 +21,10 @@ struct CategoryPictures
     Categorie categorie;
     QColor badgeColour;
     QLatin1StringView badgeText;
-    const char *themeName;   // nullptr: the usual themes have none
+    const char *themeName; // nullptr: the usual themes have none
 };
 
+// clang-format off
 constexpr std::array<CategoryPictures, categorieCount> allCategoryPictures{{
     {.categorie = Categorie::Boeken,
      .badgeColour = QColor(0x8b, 0x45, 0x13),
@@ -58,6 +59,7 @@ constexpr std::array<CategoryPictures, categorieCount> allCategoryPictures{{
      .badgeText = "ST"_L1,
      .themeName = nullptr},
 }};
+// clang-format on
 static_assert(inOrderOfCategorie(allCategoryPictures), "every category's pictures stand at its own index");
 
 const CategoryPictures &picturesOf(Categorie categorie)

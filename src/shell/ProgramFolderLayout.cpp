@@ -77,9 +77,9 @@ QString layOut(const QString &templateFolder, const QString &folder)
 const QStringList &catalogueTables()
 {
     static const QStringList tables = {
-        QStringLiteral("tblInstellingen"), QStringLiteral("tblBoeken"), QStringLiteral("tblCD"),
-        QStringLiteral("tblVinyl"), QStringLiteral("tblDVD"), QStringLiteral("tblVideo"),
-        QStringLiteral("tblSoftware"), QStringLiteral("tblSpellen"), QStringLiteral("tblStrips"),
+        QStringLiteral("tblInstellingen"), QStringLiteral("tblBoeken"),  QStringLiteral("tblCD"),
+        QStringLiteral("tblVinyl"),        QStringLiteral("tblDVD"),     QStringLiteral("tblVideo"),
+        QStringLiteral("tblSoftware"),     QStringLiteral("tblSpellen"), QStringLiteral("tblStrips"),
     };
     return tables;
 }

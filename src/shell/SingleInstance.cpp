@@ -34,13 +34,12 @@ int openLockFile(const QByteArray &path)
 
 SingleInstance::SingleInstance(const QString &programFolder)
     : m_path(ProgramFolder::lockFile(programFolder))
-{
-}
+{}
 
 SingleInstance::~SingleInstance()
 {
     if (m_fd >= 0)
-        ::close(m_fd);   // lets go of the lock; the file stays for the next start
+        ::close(m_fd); // lets go of the lock; the file stays for the next start
 }
 
 bool SingleInstance::acquire()

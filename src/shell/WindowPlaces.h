@@ -12,7 +12,7 @@ struct WindowPlace
 {
     int left;
     int top;
-    int width;     // 0: the window's designed size
+    int width; // 0: the window's designed size
     int height;
 };
 

@@ -128,8 +128,8 @@ bool frmBrosvelde::load()
     if (Verbinding().state() != dao::Connection::StateOpen) {
         // A file that is there but cannot be used also says why.
         QString text = QStringLiteral("Het bestand 'Brosvelde.db' werd niet gevonden.") + QLatin1Char('\n')
-            + QStringLiteral("Deze dient zich in %1 te bevinden.")
-                  .arg(QDir::toNativeSeparators(ProgramFolder::dataFolder() + QLatin1Char('/')));
+                       + QStringLiteral("Deze dient zich in %1 te bevinden.")
+                             .arg(QDir::toNativeSeparators(ProgramFolder::dataFolder() + QLatin1Char('/')));
         if (!cause.isEmpty())
             text += QLatin1Char('\n') + cause;
         ui::MsgBox(text, ui::Icon::Warning, QStringLiteral("De database werd niet gevonden !"), this);
@@ -174,8 +174,7 @@ void frmBrosvelde::tabStripClicked(int index)
 
 bool frmBrosvelde::isRestOfTabDoubleClick() const
 {
-    return m_tabChosen && m_tabChosenAt.isValid()
-        && m_tabChosenAt.elapsed() <= QApplication::doubleClickInterval();
+    return m_tabChosen && m_tabChosenAt.isValid() && m_tabChosenAt.elapsed() <= QApplication::doubleClickInterval();
 }
 
 frmInstellingen *frmBrosvelde::settingsWindow()

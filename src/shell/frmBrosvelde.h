@@ -89,7 +89,7 @@ private:
     QPointer<frmInstellingen> m_settings;
     QPointer<frmGebruik> m_about;
     QPointer<frmIntro> m_intro;
-    std::optional<Categorie> m_tabChosen;   // the tab chosen last, and when
+    std::optional<Categorie> m_tabChosen; // the tab chosen last, and when
     QElapsedTimer m_tabChosenAt;
 };
 

@@ -63,14 +63,13 @@ QPixmap makerLogo()
 
 // The labels are bold in the window's font; the links and the heading are
 // underlined too.
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QColor &colour, bool underline,
-              int left, int top, int width, int height = 300)
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QColor &colour, bool underline, int left,
+              int top, int width, int height = 300)
 {
     QFont font = parent->font();
     font.setBold(true);
     font.setUnderline(underline);
-    return ui::addLabel(parent, QLatin1String(name), text, {left, top, width, height},
-                        {.font = font, .text = colour});
+    return ui::addLabel(parent, QLatin1String(name), text, {left, top, width, height}, {.font = font, .text = colour});
 }
 
 } // namespace
@@ -99,8 +98,8 @@ void frmGebruik::buildControls()
     m_lblMail = label(this, "lblMail", maker::mailAddress(), colours::linkBlue, true, 3960, 300, 4800);
     m_lblWebsite = label(this, "lblWebsite", QStringLiteral("Website : "), colours::darkBlue, false, 2760, 720, 1200);
     m_lblUrl = label(this, "lblUrl", maker::webSite(), colours::linkBlue, true, 3960, 720, 4800);
-    m_lblGebruik = label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), colours::red, true,
-                         240, 1560, 4800, 360);
+    m_lblGebruik =
+        label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), colours::red, true, 240, 1560, 4800, 360);
 
     m_text2 = new QPlainTextEdit(this);
     m_text2->setObjectName(QStringLiteral("Text2"));

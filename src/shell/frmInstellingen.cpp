@@ -69,7 +69,7 @@ void frmInstellingen::buildControls()
     m_sstab1->setObjectName(QStringLiteral("SSTab1"));
     auto *frame = new QWidget;
     m_sstab1->addTab(frame, QString());
-    m_sstab1->setTabBarAutoHide(true);   // one tab: the control is a frame
+    m_sstab1->setTabBarAutoHide(true); // one tab: the control is a frame
     ui::place(m_sstab1, {120, 120, 8040, 4440});
 
     QFont titleFont = font();
@@ -80,7 +80,8 @@ void frmInstellingen::buildControls()
                             {.font = titleFont});
 
     // The owner's data, a row each: its caption at the left, its box.
-    const struct {
+    const struct
+    {
         QLineEdit *frmInstellingen::*box;
         const char *name;
         const char *caption;
@@ -118,8 +119,8 @@ void frmInstellingen::buildControls()
 
     m_cmdOpslaan = ui::addPictureButton(this, QStringLiteral("cmdOpslaan"), saveButtonIcon(), QStringLiteral("OPSLAAN"),
                                         {6840, 4740, 600, 600});
-    m_cmdSluiten = ui::addPictureButton(this, QStringLiteral("cmdSluiten"), closeButtonIcon(), QStringLiteral("SLUITEN"),
-                                        {7560, 4740, 600, 600});
+    m_cmdSluiten = ui::addPictureButton(this, QStringLiteral("cmdSluiten"), closeButtonIcon(),
+                                        QStringLiteral("SLUITEN"), {7560, 4740, 600, 600});
 
     QFont lblFont = font();
     lblFont.setBold(true);
@@ -156,8 +157,8 @@ void frmInstellingen::load()
         }))
         return;
 
-    const std::array<QLineEdit *, 6> boxes = {m_txtEigenaar, m_txtAdres, m_txtPostcode,
-                                              m_txtPlaats, m_txtTelefoon, m_txtMail};
+    const std::array<QLineEdit *, 6> boxes = {m_txtEigenaar, m_txtAdres,    m_txtPostcode,
+                                              m_txtPlaats,   m_txtTelefoon, m_txtMail};
     for (int column = 1; column <= 6; ++column) {
         if (!loadStep([&] { boxes[column - 1]->setText(m_rsInstellingen->Fields(column).Text()); }))
             return;
@@ -224,8 +225,8 @@ bool frmInstellingen::writeRow()
 {
     bool logoStored = true;
     const auto writeColumns = [&](bool withLogo) {
-        const std::array<QLineEdit *, 6> boxes = {m_txtEigenaar, m_txtAdres, m_txtPostcode,
-                                                  m_txtPlaats, m_txtTelefoon, m_txtMail};
+        const std::array<QLineEdit *, 6> boxes = {m_txtEigenaar, m_txtAdres,    m_txtPostcode,
+                                                  m_txtPlaats,   m_txtTelefoon, m_txtMail};
         for (int column = 1; column <= 6; ++column)
             m_rsInstellingen->Fields(column).setValue(boxes[column - 1]->text());
         if (withLogo) {
@@ -252,8 +253,7 @@ void frmInstellingen::showStoredLogo()
     bool shown = false;
     passOver([&] {
         dao::Field afbeelding = m_rsInstellingen->Fields(QStringLiteral("Afbeelding"));
-        shown = !afbeelding.IsNull() && afbeelding.ActualSize() > 0
-             && !m_foto2->LadenFotoBestand(afbeelding).isEmpty();
+        shown = !afbeelding.IsNull() && afbeelding.ActualSize() > 0 && !m_foto2->LadenFotoBestand(afbeelding).isEmpty();
     });
     if (!shown)
         m_foto2->Reset();

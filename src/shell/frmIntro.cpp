@@ -116,11 +116,12 @@ void frmIntro::load()
     if (!loadStep([&] { openSettingsRow(*m_rsInstellingen); }))
         return;
 
-    const struct {
+    const struct
+    {
         QLabel *label;
         const char *column;
-    } owner[] = {{m_lblEigenaar, "Naam"},     {m_lblAdres, "Adres"},       {m_lblPostcode, "Postcode"},
-                 {m_lblPlaats, "Plaats"},     {m_lblTelefoon, "Telefoon"}, {m_lblMail, "Mail"}};
+    } owner[] = {{m_lblEigenaar, "Naam"}, {m_lblAdres, "Adres"},       {m_lblPostcode, "Postcode"},
+                 {m_lblPlaats, "Plaats"}, {m_lblTelefoon, "Telefoon"}, {m_lblMail, "Mail"}};
     for (const auto &[label, column] : owner) {
         if (!loadStep([&] { label->setText(m_rsInstellingen->Fields(QLatin1String(column)).Text()); }))
             return;

@@ -148,8 +148,7 @@ void NavigeerRecord(int index, dao::Recordset &recordset)
                 recordset.MoveLast();
         });
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

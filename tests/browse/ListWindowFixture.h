@@ -81,8 +81,8 @@ public:
     QStringList numbersInTable(Categorie categorie)
     {
         QStringList numbers;
-        for (const QVariantList &row :
-             testsupport::selectRows(catalogue(), QStringLiteral("SELECT Nummer FROM %1 ORDER BY rowid").arg(table(categorie))))
+        for (const QVariantList &row : testsupport::selectRows(
+                 catalogue(), QStringLiteral("SELECT Nummer FROM %1 ORDER BY rowid").arg(table(categorie))))
             numbers << row.value(0).toString();
         return numbers;
     }
@@ -139,7 +139,7 @@ public:
     // whileOpen on the modal dialog it opens. True when the dialog had
     // closed by the end of whileOpen; one still open then is closed with
     // its close button, so that the test goes on either way.
-    template <typename Dialog>
+    template<typename Dialog>
     bool withDialog(frmLijst *window, int index, const std::function<void(Dialog &)> &whileOpen)
     {
         bool ran = false;

@@ -16,9 +16,9 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTableView>
-#include <QToolBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -59,7 +59,7 @@ struct OpenedItem
     Categorie categorie;
     bool toevoegen;
     dao::Recordset *rsLijst;
-    QString currentNummer;   // column 0 of the list's current row as the opener found it
+    QString currentNummer; // column 0 of the list's current row as the opener found it
 };
 
 } // namespace
@@ -105,10 +105,10 @@ private:
     picture::Photo *foto3(frmLijst *window) const { return window->findChild<picture::Photo *>("Foto3"); }
     void deletePosted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    Fixture m_f;   // whose list windows' opener records in m_opened
+    Fixture m_f; // whose list windows' opener records in m_opened
     int m_tabStripRequests = 0;
     QList<OpenedItem> m_opened;
-    std::function<void()> m_whileOpen;   // what the "record window" does while it is open
+    std::function<void()> m_whileOpen; // what the "record window" does while it is open
 };
 
 void TestFrmLijst::init()
@@ -199,11 +199,23 @@ void TestFrmLijst::opening_fillsEveryBoxOfTheCategory()
 {
     QFETCH(Categorie, categorie);
     const bool extraColumns = lastColumn(categorie) == 18;
-    Row row{{"Nummer", "41"}, {"Titel", "De avonden"}, {"Auteur", "Gerard Reve"}, {"Genre", "Roman"},
-            {"Aantal", "2"}, {"Waardering", "4"}, {"Taal", "Nederlands"}, {"Jaar", "1947"},
-            {"Prijs", QVariant::fromValue(dao::Currency::fromUnits(125000))}, {"ISBN", "978-90-234"},
-            {"Doelgroep", "Volwassenen"}, {"Status", "Uitgeleend"}, {"InvoerDatum", "16/12/2026"},
-            {"Foto", bmpPhoto()}, {"Ontlener", "Jan Peeters"}, {"Rek", "R7"}, {"Aard", "Paperback"}};
+    Row row{{"Nummer", "41"},
+            {"Titel", "De avonden"},
+            {"Auteur", "Gerard Reve"},
+            {"Genre", "Roman"},
+            {"Aantal", "2"},
+            {"Waardering", "4"},
+            {"Taal", "Nederlands"},
+            {"Jaar", "1947"},
+            {"Prijs", QVariant::fromValue(dao::Currency::fromUnits(125000))},
+            {"ISBN", "978-90-234"},
+            {"Doelgroep", "Volwassenen"},
+            {"Status", "Uitgeleend"},
+            {"InvoerDatum", "16/12/2026"},
+            {"Foto", bmpPhoto()},
+            {"Ontlener", "Jan Peeters"},
+            {"Rek", "R7"},
+            {"Aard", "Paperback"}};
     if (extraColumns) {
         row.insert("Bijlage", "Boekje");
         row.insert("Case", "Jewel");
@@ -211,9 +223,10 @@ void TestFrmLijst::opening_fillsEveryBoxOfTheCategory()
     m_f.fill(categorie, {row, {{"Nummer", "42"}}});
     frmLijst *window = m_f.open(categorie);
 
-    const QStringList expected = {"41", "De avonden", "Gerard Reve", "Roman", "2", "4", "Nederlands", "1947",
-                                  "12,5", "978-90-234", "Volwassenen", "Uitgeleend", "16/12/2026", QString(),
-                                  "Jan Peeters", "R7", "Paperback", "Boekje", "Jewel"};
+    const QStringList expected = {"41",          "De avonden", "Gerard Reve", "Roman",   "2",
+                                  "4",           "Nederlands", "1947",        "12,5",    "978-90-234",
+                                  "Volwassenen", "Uitgeleend", "16/12/2026",  QString(), "Jan Peeters",
+                                  "R7",          "Paperback",  "Boekje",      "Jewel"};
     for (int column = 0; column < expected.size(); ++column) {
         const QString which = QStringLiteral("column %1").arg(column);
         if (column == 13 || column > lastColumn(categorie)) {
@@ -229,7 +242,7 @@ void TestFrmLijst::opening_fillsEveryBoxOfTheCategory()
         QCOMPARE(box(window, 17)->isVisibleTo(window), categorie != Categorie::Video);
     QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("1"));
     QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("2"));
-    QVERIFY(foto3(window)->Picture().isNull());   // browsing shows no picture
+    QVERIFY(foto3(window)->Picture().isNull()); // browsing shows no picture
     QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
@@ -258,9 +271,9 @@ void TestFrmLijst::panel_showsLongValuesFromTheirStart()
     const QString genre = QStringLiteral("4 - Sciencefiction / Fantasy, Jongvolwassenen, Avontuur en Humor, "
                                          "Thrillers, Detectives en nog veel meer genres die niet passen");
     const QString shelf = QStringLiteral("12345 / kast links");
-    m_f.fill(Categorie::Boeken, {{{"Nummer", "1"}, {"Genre", genre}, {"Taal", genre}, {"Jaar", shelf}, {"Rek", shelf}},
-                             {{"Nummer", "2"}, {"Genre", genre + shelf}, {"Taal", shelf + genre}, {"Jaar", genre},
-                              {"Rek", genre}}});
+    m_f.fill(Categorie::Boeken,
+             {{{"Nummer", "1"}, {"Genre", genre}, {"Taal", genre}, {"Jaar", shelf}, {"Rek", shelf}},
+              {{"Nummer", "2"}, {"Genre", genre + shelf}, {"Taal", shelf + genre}, {"Jaar", genre}, {"Rek", genre}}});
     frmLijst *window = m_f.open(Categorie::Boeken);
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
@@ -280,8 +293,8 @@ void TestFrmLijst::opening_unreadableTableReportsEachFailedStep()
 {
     // The table is there but cannot be read: in its place a view of a table
     // that is gone.
-    for (const char *sql : {"DROP TABLE tblDVD", "CREATE TABLE weg (x)", "CREATE VIEW tblDVD AS SELECT * FROM weg",
-                            "DROP TABLE weg"})
+    for (const char *sql :
+         {"DROP TABLE tblDVD", "CREATE TABLE weg (x)", "CREATE VIEW tblDVD AS SELECT * FROM weg", "DROP TABLE weg"})
         m_f.sql(QLatin1String(sql));
 
     frmLijst *window = m_f.open(Categorie::DVD);
@@ -322,7 +335,7 @@ void TestFrmLijst::opening_missingTableReportsAndStaysClosed()
     deletePosted();
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(window->objectName() != QStringLiteral("frmStrips"), "a list window of Strips is left");
-    QCOMPARE(m_tabStripRequests, 1);   // as if it had been closed
+    QCOMPARE(m_tabStripRequests, 1); // as if it had been closed
 
     // The other categories open as ever, and asking again reports again.
     frmLijst *boeken = m_f.open(Categorie::Boeken);
@@ -340,13 +353,17 @@ void TestFrmLijst::navigation_movesThePanel()
     fillGenerated(Categorie::Boeken, 5);
     frmLijst *window = m_f.open(Categorie::Boeken);
 
-    struct Step { int index; const char *position; };
+    struct Step
+    {
+        int index;
+        const char *position;
+    };
     // Last, next past the end, previous, first, previous before the start.
     const Step steps[] = {{3, "5"}, {2, "5"}, {1, "4"}, {0, "1"}, {1, "1"}, {2, "2"}};
     for (const Step &step : steps) {
         Fixture::button(window, "cmdNavigeren", step.index)->click();
         QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QLatin1String(step.position));
-        QCOMPARE(box(window, 0)->text(), QLatin1String(step.position));   // numbers 1 to 5 in table order
+        QCOMPARE(box(window, 0)->text(), QLatin1String(step.position)); // numbers 1 to 5 in table order
         QCOMPARE(Fixture::grid(window)->currentIndex().row() + 1, QString(step.position).toInt());
     }
     QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("5"));
@@ -430,8 +447,7 @@ void TestFrmLijst::photo_shownOnRequestAndClearedByTheNextMove()
         QTest::keyClick(view, Qt::Key_Up);
         expectedRow = 0;
     } else {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualRect(view->model()->index(3, 1)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(3, 1)).center());
         expectedRow = 3;
     }
     QVERIFY(foto3(window)->Picture().isNull());
@@ -447,7 +463,7 @@ void TestFrmLijst::refresh_clearsTheFilterAndKeepsTheOrder()
     dao::Recordset *rs = window->rsLijst();
     rs->setSort(QStringLiteral("[Nummer] Desc"));
     rs->setFilter(dao::Criterion::matches(QStringLiteral("Status"), QStringLiteral("Uitgeleend")));
-    QCOMPARE(Fixture::grid(window)->model()->rowCount(), 1);   // item 7 only
+    QCOMPARE(Fixture::grid(window)->model()->rowCount(), 1); // item 7 only
     Fixture::button(window, "cmdNavigeren", 0)->click();
     QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("1"));
     QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("1"));
@@ -498,7 +514,7 @@ void TestFrmLijst::closing_showsTheTabStripAndReleasesTheWindow()
 
     QCOMPARE(m_tabStripRequests, 1);
     QVERIFY(!m_f.listWindows().listWindow(Categorie::Software));
-    QVERIFY(!rs);   // released as the window unloads
+    QVERIFY(!rs); // released as the window unloads
     deletePosted();
     QVERIFY(!window);
 }
@@ -594,7 +610,7 @@ void TestFrmLijst::mainWindow_tabDoubleClickLeavesTheListWindowActive()
 
         QTRY_COMPARE(QApplication::activeWindow(), window);
         QVERIFY(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(m_f.listWindows().listWindow(Categorie::Video), window);   // the same window, not a second one
+        QCOMPARE(m_f.listWindows().listWindow(Categorie::Video), window); // the same window, not a second one
         // So Escape reaches it and closes it.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!m_f.listWindows().listWindow(Categorie::Video));
@@ -689,19 +705,22 @@ void TestFrmLijst::modalWindowClosed_givesTheKeyboardBack_data()
 {
     QTest::addColumn<QString>("opened");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("record window, from the grid") << "record window" << "grid";
-    QTest::newRow("record window, from a box of the panel") << "record window" << "box";
-    QTest::newRow("message, from the grid") << "message" << "grid";
+    QTest::newRow("record window, from the grid") << "record window"
+                                                  << "grid";
+    QTest::newRow("record window, from a box of the panel") << "record window"
+                                                            << "box";
+    QTest::newRow("message, from the grid") << "message"
+                                            << "grid";
 }
 
 void TestFrmLijst::modalWindowClosed_givesTheKeyboardBack()
 {
     QFETCH(QString, opened);
     QFETCH(QString, focus);
-    const bool withItems = opened == "record window";   // without an item, changing shows a message
+    const bool withItems = opened == "record window"; // without an item, changing shows a message
     if (withItems)
         fillGenerated(Categorie::Boeken, 3);
-    QWidget mainWindow;   // the frame the desktop activates when the modal window goes
+    QWidget mainWindow; // the frame the desktop activates when the modal window goes
     mainWindow.show();
     frmLijst *window = m_f.open(Categorie::Boeken);
     QVERIFY(QTest::qWaitForWindowActive(window));

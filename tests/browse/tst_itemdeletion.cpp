@@ -24,8 +24,7 @@ int pointerShape()
 
 Row item(int nummer, const QVariant &status = QStringLiteral("Aanwezig"))
 {
-    return {{"Nummer", QString::number(nummer)}, {"Titel", QStringLiteral("Titel %1").arg(nummer)},
-            {"Status", status}};
+    return {{"Nummer", QString::number(nummer)}, {"Titel", QStringLiteral("Titel %1").arg(nummer)}, {"Status", status}};
 }
 
 QList<Row> items(int count)
@@ -73,39 +72,49 @@ void TestItemDeletion::deleteAt(frmLijst *window, int position)
 void TestItemDeletion::messagesOfEveryCategory_data()
 {
     QTest::addColumn<Categorie>("categorie");
-    QTest::addColumn<QStringList>("texts");   // no rows, lent title, lent text, question, deleted
-    QTest::newRow("Boeken") << Categorie::Boeken << QStringList{
-        "Er is geen boek aanwezig in de database.", "  DIT BOEK IS UITGELEEND.",
-        "Dit boek kan pas verwijderd worden als het ingeleverd werd.",
-        "Ben je zeker dat je dit boek wil verwijderen ?", "Het boek werd verwijderd."};
-    QTest::newRow("CD") << Categorie::CD << QStringList{
-        "Er is geen CD aanwezig in de database.", "  DEZE CD IS UITGELEEND.",
-        "Deze CD kan pas verwijderd worden als hij ingeleverd werd.",
-        "Ben je zeker dat je deze CD wil verwijderen ?", "De CD werd verwijderd."};
-    QTest::newRow("Vinyl") << Categorie::Vinyl << QStringList{
-        "Er is geen plaat / tape aanwezig in de database.", "  DEZE PLAAT/TAPE IS UITGELEEND.",
-        "Deze plaat / tape kan pas verwijderd worden als hij ingeleverd werd.",
-        "Ben je zeker dat je deze plaat / tape wil verwijderen ?", "De plaat / tape werd verwijderd."};
-    QTest::newRow("DVD") << Categorie::DVD << QStringList{
-        "Er is geen DVD aanwezig in de database.", "  DEZE DVD IS UITGELEEND.",
-        "Deze DVD kan pas verwijderd worden als hij ingeleverd werd.",
-        "Ben je zeker dat je deze DVD wil verwijderen ?", "De DVD werd verwijderd."};
-    QTest::newRow("Video") << Categorie::Video << QStringList{
-        "Er is geen video / film aanwezig in de database.", "  DEZE VIDEO / FILM IS UITGELEEND.",
-        "Deze video / film kan pas verwijderd worden als hij ingeleverd werd.",
-        "Ben je zeker dat je deze video / film wil verwijderen ?", "De video / film werd verwijderd."};
-    QTest::newRow("Software") << Categorie::Software << QStringList{
-        "Er is geen software aanwezig in de database.", "  DEZE SOFTWARE IS UITGELEEND.",
-        "Deze software kan pas verwijderd worden als hij ingeleverd werd.",
-        "Ben je zeker dat je deze software wil verwijderen ?", "Deze software werd verwijderd."};
-    QTest::newRow("Spellen") << Categorie::Spellen << QStringList{
-        "Er is geen spel aanwezig in de database.", "  DIT SPEL IS UITGELEEND.",
-        "Dit spel kan pas verwijderd worden als het ingeleverd werd.",
-        "Ben je zeker dat je dit spel wil verwijderen ?", "Het spel werd verwijderd."};
-    QTest::newRow("Strips") << Categorie::Strips << QStringList{
-        "Er is geen stripverhaal aanwezig in de database.", "  DIT STRIPVERHAAL IS UITGELEEND.",
-        "Dit stripverhaal kan pas verwijderd worden als het ingeleverd werd.",
-        "Ben je zeker dat je dit stripverhaal wil verwijderen ?", "Het stripverhaal werd verwijderd."};
+    QTest::addColumn<QStringList>("texts"); // no rows, lent title, lent text, question, deleted
+    QTest::newRow("Boeken") << Categorie::Boeken
+                            << QStringList{"Er is geen boek aanwezig in de database.", "  DIT BOEK IS UITGELEEND.",
+                                           "Dit boek kan pas verwijderd worden als het ingeleverd werd.",
+                                           "Ben je zeker dat je dit boek wil verwijderen ?",
+                                           "Het boek werd verwijderd."};
+    QTest::newRow("CD") << Categorie::CD
+                        << QStringList{"Er is geen CD aanwezig in de database.", "  DEZE CD IS UITGELEEND.",
+                                       "Deze CD kan pas verwijderd worden als hij ingeleverd werd.",
+                                       "Ben je zeker dat je deze CD wil verwijderen ?", "De CD werd verwijderd."};
+    QTest::newRow("Vinyl") << Categorie::Vinyl
+                           << QStringList{"Er is geen plaat / tape aanwezig in de database.",
+                                          "  DEZE PLAAT/TAPE IS UITGELEEND.",
+                                          "Deze plaat / tape kan pas verwijderd worden als hij ingeleverd werd.",
+                                          "Ben je zeker dat je deze plaat / tape wil verwijderen ?",
+                                          "De plaat / tape werd verwijderd."};
+    QTest::newRow("DVD") << Categorie::DVD
+                         << QStringList{"Er is geen DVD aanwezig in de database.", "  DEZE DVD IS UITGELEEND.",
+                                        "Deze DVD kan pas verwijderd worden als hij ingeleverd werd.",
+                                        "Ben je zeker dat je deze DVD wil verwijderen ?", "De DVD werd verwijderd."};
+    QTest::newRow("Video") << Categorie::Video
+                           << QStringList{"Er is geen video / film aanwezig in de database.",
+                                          "  DEZE VIDEO / FILM IS UITGELEEND.",
+                                          "Deze video / film kan pas verwijderd worden als hij ingeleverd werd.",
+                                          "Ben je zeker dat je deze video / film wil verwijderen ?",
+                                          "De video / film werd verwijderd."};
+    QTest::newRow("Software") << Categorie::Software
+                              << QStringList{"Er is geen software aanwezig in de database.",
+                                             "  DEZE SOFTWARE IS UITGELEEND.",
+                                             "Deze software kan pas verwijderd worden als hij ingeleverd werd.",
+                                             "Ben je zeker dat je deze software wil verwijderen ?",
+                                             "Deze software werd verwijderd."};
+    QTest::newRow("Spellen") << Categorie::Spellen
+                             << QStringList{"Er is geen spel aanwezig in de database.", "  DIT SPEL IS UITGELEEND.",
+                                            "Dit spel kan pas verwijderd worden als het ingeleverd werd.",
+                                            "Ben je zeker dat je dit spel wil verwijderen ?",
+                                            "Het spel werd verwijderd."};
+    QTest::newRow("Strips") << Categorie::Strips
+                            << QStringList{"Er is geen stripverhaal aanwezig in de database.",
+                                           "  DIT STRIPVERHAAL IS UITGELEEND.",
+                                           "Dit stripverhaal kan pas verwijderd worden als het ingeleverd werd.",
+                                           "Ben je zeker dat je dit stripverhaal wil verwijderen ?",
+                                           "Het stripverhaal werd verwijderd."};
 }
 
 // The three refusals and the confirmed deletion, each with its message.
@@ -121,7 +130,7 @@ void TestItemDeletion::messagesOfEveryCategory()
     window->rsLijst()->setFilter(dao::Criterion::contains(QStringLiteral("Titel"), QStringLiteral("geen")));
     Fixture::button(window, "cmdWissen")->click();
     window->rsLijst()->clearFilter();
-    deleteAt(window, 1);   // lent
+    deleteAt(window, 1); // lent
     QList<int> pointerWhileTold;
     desktop.onMessage([&](const ui::Message &) { pointerWhileTold << pointerShape(); });
     deleteAt(window, 2);
@@ -154,7 +163,7 @@ void TestItemDeletion::newCurrentRow_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("position");
-    QTest::addColumn<int>("newPosition");   // 0: no row left
+    QTest::addColumn<int>("newPosition"); // 0: no row left
     QTest::addColumn<QString>("shownNummer");
     QTest::newRow("in the middle: the next row, at the same place") << 5 << 3 << 3 << "4";
     QTest::newRow("the first row") << 5 << 1 << 1 << "2";
@@ -192,7 +201,7 @@ void TestItemDeletion::newCurrentRow()
     QCOMPARE(Fixture::text(window, "lblMaxRecords"), QString::number(count - 1));
     QVERIFY(foto3->Picture().isNull());
     QVERIFY(!Fixture::button(window, "cmdFotoTonen")->isHidden());
-    QCOMPARE(m_fixture.desktop().messages().size(), 2);   // the question, and that the item went
+    QCOMPARE(m_fixture.desktop().messages().size(), 2); // the question, and that the item went
     QCOMPARE(m_fixture.desktop().messages().last().title, QStringLiteral("  BEVESTIGING"));
     QVERIFY(!shell::Verbinding().inTransaction());
     QCOMPARE(pointerShape(), 0);
@@ -220,8 +229,8 @@ void TestItemDeletion::statusDecides()
     deleteAt(window, 2);
 
     QCOMPARE(m_fixture.numbersInTable(Categorie::Spellen), (deleted ? QStringList{"1"} : QStringList{"1", "2"}));
-    const QStringList expectedTitles = deleted ? QStringList{"  VERWITTIGING", "  BEVESTIGING"}
-                                               : QStringList{"  DIT SPEL IS UITGELEEND."};
+    const QStringList expectedTitles =
+        deleted ? QStringList{"  VERWITTIGING", "  BEVESTIGING"} : QStringList{"  DIT SPEL IS UITGELEEND."};
     QStringList titles;
     for (const ui::Message &message : m_fixture.desktop().messages())
         titles << message.title;
@@ -251,7 +260,8 @@ void TestItemDeletion::underFilterAndSort_countsTheView()
 {
     QList<Row> rows;
     for (int n = 1; n <= 6; ++n)
-        rows << Row{{"Nummer", QString::number(n)}, {"Titel", n % 2 ? QStringLiteral("Zomer") : QStringLiteral("Winter")}};
+        rows << Row{{"Nummer", QString::number(n)},
+                    {"Titel", n % 2 ? QStringLiteral("Zomer") : QStringLiteral("Winter")}};
     m_fixture.fill(Categorie::Vinyl, rows);
     frmLijst *window = m_fixture.open(Categorie::Vinyl);
     dao::Recordset *rs = window->rsLijst();
@@ -259,14 +269,14 @@ void TestItemDeletion::underFilterAndSort_countsTheView()
     rs->setFilter(dao::Criterion::contains(QStringLiteral("Titel"), QStringLiteral("zomer")));
     QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"5", "3", "1"}));
 
-    deleteAt(window, 3);   // item 1, the last of the view
+    deleteAt(window, 3); // item 1, the last of the view
 
     QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"5", "3"}));
     QCOMPARE(Fixture::gridRow(window), 1);
     QCOMPARE(Fixture::text(window, "txtRecord(0)"), QStringLiteral("5"));
     QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("2"));
 
-    deleteAt(window, 1);   // item 5: item 3 follows it in the view
+    deleteAt(window, 1); // item 5: item 3 follows it in the view
 
     QCOMPARE(Fixture::gridColumn(window, 0), QStringList{"3"});
     QCOMPARE(Fixture::text(window, "txtRecord(0)"), QStringLiteral("3"));
@@ -278,9 +288,11 @@ void TestItemDeletion::underFilterAndSort_countsTheView()
 void TestItemDeletion::failure_keepsTheRow_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::addColumn<QString>("reason");   // in the error's description
-    QTest::newRow("the delete") << "delete" << "kept";
-    QTest::newRow("the commit") << "commit" << "FOREIGN KEY";
+    QTest::addColumn<QString>("reason"); // in the error's description
+    QTest::newRow("the delete") << "delete"
+                                << "kept";
+    QTest::newRow("the commit") << "commit"
+                                << "FOREIGN KEY";
 }
 
 void TestItemDeletion::failure_keepsTheRow()
@@ -305,7 +317,7 @@ void TestItemDeletion::failure_keepsTheRow()
     deleteAt(window, 2);
 
     const QList<ui::Message> &shown = m_fixture.desktop().messages();
-    QCOMPARE(shown.size(), 2);   // the question, then the error; no confirmation
+    QCOMPARE(shown.size(), 2); // the question, then the error; no confirmation
     QCOMPARE(shown[1].title, QStringLiteral("Er is een fout opgetreden."));
     QVERIFY2(shown[1].text.startsWith(QStringLiteral("Fout nummer : ")), qPrintable(shown[1].text));
     QVERIFY2(shown[1].text.contains(reason), qPrintable(shown[1].text));
@@ -329,7 +341,7 @@ void TestItemDeletion::rowAbove32767_canBeDeleted()
     frmLijst *window = m_fixture.open(Categorie::Boeken);
     // Lent items are refused; the generated ones are lent every seventh.
     constexpr int Position = 32768;
-    window->rsLijst()->FinishReading();   // the row is past the first slice
+    window->rsLijst()->FinishReading(); // the row is past the first slice
     QCOMPARE(window->rsLijst()->valueAt(Position - 1, 11).toString(), QStringLiteral("Aanwezig"));
 
     deleteAt(window, Position);
@@ -339,8 +351,9 @@ void TestItemDeletion::rowAbove32767_canBeDeleted()
     QCOMPARE(window->rsLijst()->RecordCount(), Count - 1);
     QCOMPARE(window->rsLijst()->AbsolutePosition(), Position);
     QCOMPARE(Fixture::text(window, "txtRecord(0)"), QString::number(Position + 1));
-    const QVariant gone = testsupport::selectValue(
-        m_fixture.catalogue(), QStringLiteral("SELECT count(*) FROM tblBoeken WHERE Nummer = ?"), {QString::number(Position)});
+    const QVariant gone = testsupport::selectValue(m_fixture.catalogue(),
+                                                   QStringLiteral("SELECT count(*) FROM tblBoeken WHERE Nummer = ?"),
+                                                   {QString::number(Position)});
     QCOMPARE(gone.toInt(), 0);
 }
 

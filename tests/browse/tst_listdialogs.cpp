@@ -32,16 +32,16 @@ dao::Currency euro(double amount)
 QList<Row> sixCds()
 {
     const auto row = [](int nummer, const char *titel, const char *aantal, double prijs, const char *datum) {
-        return Row{{"Nummer", QString::number(nummer)}, {"Titel", QString::fromUtf8(titel)},
-                   {"Aantal", aantal}, {"Prijs", QVariant::fromValue(euro(prijs))},
-                   {"InvoerDatum", datum}, {"Status", "Aanwezig"}};
+        return Row{{"Nummer", QString::number(nummer)},
+                   {"Titel", QString::fromUtf8(titel)},
+                   {"Aantal", aantal},
+                   {"Prijs", QVariant::fromValue(euro(prijs))},
+                   {"InvoerDatum", datum},
+                   {"Status", "Aanwezig"}};
     };
-    return {row(1, "Abbey Road", "1", 12.5, "03/02/2005"),
-            row(2, "De zon", "2", 9.99, "01/01/2006"),
-            row(3, "L'amour 100% *live*", "3", 20, "15/08/2004"),
-            row(4, "Zonnebloem", "1", 12.5, "30/12/2005"),
-            row(5, "ZONDAG [a_b] #1", "13", 5, "02/01/2006"),
-            row(6, "Nacht", "2", 7.25, "01/01/2007")};
+    return {row(1, "Abbey Road", "1", 12.5, "03/02/2005"),        row(2, "De zon", "2", 9.99, "01/01/2006"),
+            row(3, "L'amour 100% *live*", "3", 20, "15/08/2004"), row(4, "Zonnebloem", "1", 12.5, "30/12/2005"),
+            row(5, "ZONDAG [a_b] #1", "13", 5, "02/01/2006"),     row(6, "Nacht", "2", 7.25, "01/01/2007")};
 }
 
 QStringList messageTexts(const testsupport::ScriptedDesktop &desktop)
@@ -163,17 +163,23 @@ void TestListDialogs::launch_opensTheDialogOnTheListsOwnRecordset_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("size");           // twips
+    QTest::addColumn<QSize>("size"); // twips
     QTest::addColumn<QString>("listName");
     QTest::addColumn<QString>("actionName");
     QTest::addColumn<QString>("actionTooltip");
-    QTest::addColumn<QRect>("panel");          // twips
-    QTest::newRow("find") << 0 << "frmZoekenNaar" << "  ZOEKEN  NAAR  GEGEVENS" << QSize(4575, 4200) << "cboZoeken"
-                          << "cmdZoeken" << "ZOEKEN" << QRect(1560, 3240, 1575, 855);
-    QTest::newRow("filter") << 1 << "frmFilteren" << "  FILTEREN  VAN  GEGEVENS" << QSize(4575, 4200)
-                            << "cboFilteren" << "cmdFilteren" << "FILTEREN" << QRect(1560, 3240, 1575, 855);
-    QTest::newRow("sort") << 2 << "frmSorteren" << "  SORTEREN  VAN  GEGEVENS" << QSize(4230, 3840) << "cboSorteren"
-                          << "cmdSorteren" << "SORTEREN" << QRect(1320, 2880, 1575, 855);
+    QTest::addColumn<QRect>("panel"); // twips
+    QTest::newRow("find") << 0 << "frmZoekenNaar"
+                          << "  ZOEKEN  NAAR  GEGEVENS" << QSize(4575, 4200) << "cboZoeken"
+                          << "cmdZoeken"
+                          << "ZOEKEN" << QRect(1560, 3240, 1575, 855);
+    QTest::newRow("filter") << 1 << "frmFilteren"
+                            << "  FILTEREN  VAN  GEGEVENS" << QSize(4575, 4200) << "cboFilteren"
+                            << "cmdFilteren"
+                            << "FILTEREN" << QRect(1560, 3240, 1575, 855);
+    QTest::newRow("sort") << 2 << "frmSorteren"
+                          << "  SORTEREN  VAN  GEGEVENS" << QSize(4230, 3840) << "cboSorteren"
+                          << "cmdSorteren"
+                          << "SORTEREN" << QRect(1320, 2880, 1575, 855);
 }
 
 void TestListDialogs::launch_opensTheDialogOnTheListsOwnRecordset()
@@ -207,7 +213,7 @@ void TestListDialogs::launch_opensTheDialogOnTheListsOwnRecordset()
         QVERIFY(list);
         QVERIFY(!list->isEditable());
         QCOMPARE(list->palette().color(QPalette::Base), QColor(255, 255, 192));
-        QCOMPARE(list->count(), index == 2 ? 34 : 17);   // Boeken: 17 columns, Foto among them
+        QCOMPARE(list->count(), index == 2 ? 34 : 17); // Boeken: 17 columns, Foto among them
         QCOMPARE(list->currentIndex(), 0);
         if (index != 2) {
             QCOMPARE(list->itemText(0), QStringLiteral("Nummer"));
@@ -270,7 +276,7 @@ void TestListDialogs::launch_freshAtEveryOpening()
         if (auto *find = qobject_cast<frmZoekenNaar *>(&dialog)) {
             find->txtZoeken()->setText(QStringLiteral("zon"));
             find->cboZoeken()->setCurrentIndex(1);
-            find->cmdZoeken()->click();   // a match: three buttons
+            find->cmdZoeken()->click(); // a match: three buttons
             shell::MarkeerVeld(find->txtZoeken());
         } else if (dialog.txtZoeken()) {
             dialog.txtZoeken()->setText(QStringLiteral("zon"));
@@ -327,7 +333,7 @@ void TestListDialogs::find_severalMatchesToTheEndAndAgain()
         dialog.txtZoeken()->setText(QStringLiteral("zon"));
         dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Titel")));
 
-        dialog.cmdZoeken()->click();   // "De zon", in table order the first
+        dialog.cmdZoeken()->click(); // "De zon", in table order the first
         QCOMPARE(Fixture::gridRow(window), 2);
         QVERIFY(dialog.Gevonden);
         QCOMPARE(dialog.StartPositie, 3);
@@ -342,13 +348,13 @@ void TestListDialogs::find_severalMatchesToTheEndAndAgain()
         QCOMPARE(Fixture::gridRow(window), 5);
         QCOMPARE(desktop.messages().size(), 1);
 
-        dialog.cmdVolgende()->click();   // nothing after the last match
+        dialog.cmdVolgende()->click(); // nothing after the last match
         QCOMPARE(Fixture::gridRow(window), 5);
         QVERIFY(!dialog.Gevonden);
         QCOMPARE(messageTexts(desktop), (QStringList{VolgendeText, VoltooidText}));
         QCOMPARE(desktop.messages().last().icon, ui::Icon::Information);
 
-        dialog.cmdVolgende()->click();   // from the first row again, without a word
+        dialog.cmdVolgende()->click(); // from the first row again, without a word
         QCOMPARE(Fixture::gridRow(window), 2);
         QCOMPARE(desktop.messages().size(), 2);
         QCOMPARE(buttonsShown(dialog), 3);
@@ -370,8 +376,7 @@ void TestListDialogs::find_notFoundReturnsToTheRow()
         QVERIFY(!dialog.Gevonden);
         QCOMPARE(buttonsShown(dialog), 2);
     });
-    QCOMPARE(messageTexts(m_fixture.desktop()),
-             QStringList{"De tekst 'Mozart' werd niet gevonden in 'Auteur'."});
+    QCOMPARE(messageTexts(m_fixture.desktop()), QStringList{"De tekst 'Mozart' werd niet gevonden in 'Auteur'."});
     QCOMPARE(m_fixture.desktop().messages().first().icon, ui::Icon::Warning);
 }
 
@@ -390,7 +395,7 @@ void TestListDialogs::find_newTextStartsAgain()
         QTest::keyClicks(dialog.txtZoeken(), QStringLiteral("d"));
         QVERIFY(!dialog.Gevonden);
         dialog.cmdVolgende()->click();
-        QCOMPARE(Fixture::gridRow(window), 5);   // "ZONDAG": "De zon" no longer matches
+        QCOMPARE(Fixture::gridRow(window), 5); // "ZONDAG": "De zon" no longer matches
         QVERIFY(dialog.Gevonden);
         // Another column alone goes on from the row after the match.
         dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Nummer")));
@@ -398,7 +403,7 @@ void TestListDialogs::find_newTextStartsAgain()
         dialog.txtZoeken()->setText(QStringLiteral("1"));
         dialog.txtZoeken()->blockSignals(false);
         dialog.cmdVolgende()->click();
-        QCOMPARE(Fixture::gridRow(window), 5);   // no row after 5 holds "1": done, back on 5
+        QCOMPARE(Fixture::gridRow(window), 5); // no row after 5 holds "1": done, back on 5
     });
     QCOMPARE(messageTexts(m_fixture.desktop()), (QStringList{VolgendeText, VoltooidText}));
 }
@@ -407,27 +412,40 @@ void TestListDialogs::find_textsAndColumnKinds_data()
 {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("row");             // the match; 0 none
+    QTest::addColumn<int>("row"); // the match; 0 none
     QTest::addColumn<QStringList>("messages");
     const QStringList found{VolgendeText};
     const QStringList hint{ListDialog::hintText(), VolgendeText};
-    QTest::newRow("a quote") << "Titel" << "L'amour" << 3 << found;
-    QTest::newRow("a per cent sign") << "Titel" << "100%" << 3 << found;
-    QTest::newRow("stars") << "Titel" << "*live*" << 3 << found;
-    QTest::newRow("brackets and an underscore") << "Titel" << "[a_b]" << 5 << found;
-    QTest::newRow("a hash") << "Titel" << "#1" << 5 << found;
-    QTest::newRow("an SQL fragment") << "Titel" << "' OR '1'='1" << 0
+    QTest::newRow("a quote") << "Titel"
+                             << "L'amour" << 3 << found;
+    QTest::newRow("a per cent sign") << "Titel"
+                                     << "100%" << 3 << found;
+    QTest::newRow("stars") << "Titel"
+                           << "*live*" << 3 << found;
+    QTest::newRow("brackets and an underscore") << "Titel"
+                                                << "[a_b]" << 5 << found;
+    QTest::newRow("a hash") << "Titel"
+                            << "#1" << 5 << found;
+    QTest::newRow("an SQL fragment") << "Titel"
+                                     << "' OR '1'='1" << 0
                                      << QStringList{"De tekst '' OR '1'='1' werd niet gevonden in 'Titel'."};
-    QTest::newRow("a wildcard alone matches itself only") << "Titel" << "_" << 5 << found;
-    QTest::newRow("a number in Aantal") << "Aantal" << "3" << 3 << found;
-    QTest::newRow("a date in InvoerDatum") << "InvoerDatum" << "01/01/2006" << 2 << found;
-    QTest::newRow("a price, without wildcards") << "Prijs" << "20" << 3 << found;
-    QTest::newRow("a price with a decimal comma") << "Prijs" << "7,25" << 6 << found;
-    QTest::newRow("a price no row has") << "Prijs" << "1" << 0
-                                        << QStringList{"De tekst '1' werd niet gevonden in 'Prijs'."};
+    QTest::newRow("a wildcard alone matches itself only") << "Titel"
+                                                          << "_" << 5 << found;
+    QTest::newRow("a number in Aantal") << "Aantal"
+                                        << "3" << 3 << found;
+    QTest::newRow("a date in InvoerDatum") << "InvoerDatum"
+                                           << "01/01/2006" << 2 << found;
+    QTest::newRow("a price, without wildcards") << "Prijs"
+                                                << "20" << 3 << found;
+    QTest::newRow("a price with a decimal comma") << "Prijs"
+                                                  << "7,25" << 6 << found;
+    QTest::newRow("a price no row has") << "Prijs"
+                                        << "1" << 0 << QStringList{"De tekst '1' werd niet gevonden in 'Prijs'."};
     // The hint, and the search goes on from the row it stood on: the first.
-    QTest::newRow("a text for the price: the hint") << "Prijs" << "duur" << 1 << hint;
-    QTest::newRow("any text for the photo: the hint") << "Foto" << "x" << 1 << hint;
+    QTest::newRow("a text for the price: the hint") << "Prijs"
+                                                    << "duur" << 1 << hint;
+    QTest::newRow("any text for the photo: the hint") << "Foto"
+                                                      << "x" << 1 << hint;
 }
 
 void TestListDialogs::find_textsAndColumnKinds()
@@ -509,7 +527,7 @@ void TestListDialogs::find_unknownColumnMarksTheText()
     });
     QCOMPARE(messageTexts(m_fixture.desktop()), QStringList{"Kies a.u.b. een geldig item uit de lijst."});
     QCOMPARE(m_fixture.desktop().messages().first().icon, ui::Icon::Warning);
-    QCOMPARE(Fixture::gridRow(window), 1);   // where the search left it, after the move to the first row
+    QCOMPARE(Fixture::gridRow(window), 1); // where the search left it, after the move to the first row
 }
 
 void TestListDialogs::find_typingInTheListChangesNothing()
@@ -536,7 +554,7 @@ void TestListDialogs::filter_replacesTheFilterAndKeepsTheOrder()
     QVERIFY(filter(window, QStringLiteral("o"), QStringLiteral("Titel")));
     QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"3", "1", "4", "2", "5"}));
     QVERIFY(filter(window, QStringLiteral("2"), QStringLiteral("Aantal")));
-    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"2", "6"}));   // not only those with an "o"
+    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"2", "6"})); // not only those with an "o"
     QCOMPARE(Fixture::gridRow(window), 1);
 
     // Sorting the filtered rows, and a filter no row meets.
@@ -552,18 +570,26 @@ void TestListDialogs::filter_textsAndColumnKinds_data()
 {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("rows");   // the numbers left
+    QTest::addColumn<QStringList>("rows"); // the numbers left
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("a quote") << "Titel" << "L'amour" << QStringList{"3"} << QStringList{};
-    QTest::newRow("a per cent sign") << "Titel" << "%" << QStringList{"3"} << QStringList{};
-    QTest::newRow("brackets and a hash") << "Titel" << "] #" << QStringList{"5"} << QStringList{};
-    QTest::newRow("an SQL fragment") << "Titel" << "' OR 1=1 --" << QStringList{} << QStringList{};
-    QTest::newRow("a number in Aantal") << "Aantal" << "2" << QStringList{"2", "6"} << QStringList{};
-    QTest::newRow("a date in InvoerDatum") << "InvoerDatum" << "01/01/2006" << QStringList{"2"} << QStringList{};
-    QTest::newRow("a price, without wildcards") << "Prijs" << "12,5" << QStringList{"1", "4"} << QStringList{};
+    QTest::newRow("a quote") << "Titel"
+                             << "L'amour" << QStringList{"3"} << QStringList{};
+    QTest::newRow("a per cent sign") << "Titel"
+                                     << "%" << QStringList{"3"} << QStringList{};
+    QTest::newRow("brackets and a hash") << "Titel"
+                                         << "] #" << QStringList{"5"} << QStringList{};
+    QTest::newRow("an SQL fragment") << "Titel"
+                                     << "' OR 1=1 --" << QStringList{} << QStringList{};
+    QTest::newRow("a number in Aantal") << "Aantal"
+                                        << "2" << QStringList{"2", "6"} << QStringList{};
+    QTest::newRow("a date in InvoerDatum") << "InvoerDatum"
+                                           << "01/01/2006" << QStringList{"2"} << QStringList{};
+    QTest::newRow("a price, without wildcards") << "Prijs"
+                                                << "12,5" << QStringList{"1", "4"} << QStringList{};
     // The hint; the dialog closes with the filter as it was.
     QTest::newRow("a text for the price: the hint")
-        << "Prijs" << "duur" << QStringList{"1", "2", "3", "4", "5"} << QStringList{ListDialog::hintText()};
+        << "Prijs"
+        << "duur" << QStringList{"1", "2", "3", "4", "5"} << QStringList{ListDialog::hintText()};
 }
 
 // Each filter replaces the one in force before it (the titles with an
@@ -628,15 +654,17 @@ void TestListDialogs::filter_emptyTextOnlyMovesTheFocus()
 
 void TestListDialogs::sort_keysInOrderAndTheFirstAtOnce()
 {
-    m_fixture.fill(Categorie::Boeken, {{{"Nummer", "1"}, {"Aantal", "3"}},
-                                       {{"Nummer", "2"}, {"Aantal", "1"}},
-                                       {{"Nummer", "3"}, {"Aantal", "2"}}});
+    m_fixture.fill(
+        Categorie::Boeken,
+        {{{"Nummer", "1"}, {"Aantal", "3"}}, {{"Nummer", "2"}, {"Aantal", "1"}}, {{"Nummer", "3"}, {"Aantal", "2"}}});
     frmLijst *window = m_fixture.open(Categorie::Boeken);
-    const QStringList columns{"Aantal", "Aard", "Auteur", "Doelgroep", "Foto", "Genre", "InvoerDatum", "ISBN", "Jaar",
-                              "Nummer", "Ontlener", "Prijs", "Rek", "Status", "Taal", "Titel", "Waardering"};
+    const QStringList columns{"Aantal",      "Aard",   "Auteur", "Doelgroep", "Foto",      "Genre",
+                              "InvoerDatum", "ISBN",   "Jaar",   "Nummer",    "Ontlener",  "Prijs",
+                              "Rek",         "Status", "Taal",   "Titel",     "Waardering"};
     QStringList keys;
     for (const QString &column : columns)
-        keys << "[" + column + "] Asc" << "[" + column + "] Desc";
+        keys << "[" + column + "] Asc"
+             << "[" + column + "] Desc";
 
     const bool closedItself = m_fixture.withDialog<frmSorteren>(window, 2, [&](frmSorteren &dialog) {
         QStringList entries;
@@ -662,12 +690,11 @@ void TestListDialogs::sort_ordersByColumnKind_data()
     // and the empty one first when rising, last when falling.
     QTest::newRow("text, rising") << "[Titel] Asc" << QStringList{"9", "10", "2", "1", "5", "4", "3"};
     QTest::newRow("text, falling") << "[Titel] Desc" << QStringList{"3", "4", "5", "1", "2", "10", "9"};
-    QTest::newRow("the number is text: 10 before 2") << "[Nummer] Asc"
-                                                     << QStringList{"1", "10", "2", "3", "4", "5", "9"};
+    QTest::newRow("the number is text: 10 before 2")
+        << "[Nummer] Asc" << QStringList{"1", "10", "2", "3", "4", "5", "9"};
     QTest::newRow("prices as numbers") << "[Prijs] Asc" << QStringList{"9", "10", "5", "2", "1", "3", "4"};
     QTest::newRow("entry dates as dates") << "[InvoerDatum] Asc" << QStringList{"9", "10", "3", "1", "4", "2", "5"};
-    QTest::newRow("entry dates, falling") << "[InvoerDatum] Desc"
-                                          << QStringList{"5", "2", "4", "1", "3", "10", "9"};
+    QTest::newRow("entry dates, falling") << "[InvoerDatum] Desc" << QStringList{"5", "2", "4", "1", "3", "10", "9"};
     // Dates beside a text that is none: all as texts.
     QTest::newRow("dates and a text") << "[Rek] Asc" << QStringList{"9", "10", "2", "5", "3", "4", "1"};
 }
@@ -682,13 +709,11 @@ void TestListDialogs::sort_ordersByColumnKind()
         return Row{{"Nummer", nummer}, {"Titel", titel}, {"Prijs", prijs}, {"InvoerDatum", datum}, {"Rek", rek}};
     };
     const auto price = [](double amount) { return QVariant::fromValue(euro(amount)); };
-    m_fixture.fill(Categorie::Software, {row("1", "Banaan", price(12.5), "03/02/2005"),
-                                         row("2", "appel", price(9.99), "01/01/2006"),
-                                         row("3", "Zebra", price(20), "15/08/2004"),
-                                         row("4", "Éclair", price(100), "30/12/2005"),
-                                         row("5", "delta", price(5), "02/01/2006"),
-                                         row("9", QVariant(), QVariant(), QVariant()),
-                                         row("10", "", price(0), "")});
+    m_fixture.fill(Categorie::Software,
+                   {row("1", "Banaan", price(12.5), "03/02/2005"), row("2", "appel", price(9.99), "01/01/2006"),
+                    row("3", "Zebra", price(20), "15/08/2004"), row("4", "Éclair", price(100), "30/12/2005"),
+                    row("5", "delta", price(5), "02/01/2006"), row("9", QVariant(), QVariant(), QVariant()),
+                    row("10", "", price(0), "")});
     frmLijst *window = m_fixture.open(Categorie::Software);
 
     QVERIFY(sort(window, key));

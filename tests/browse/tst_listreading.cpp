@@ -138,7 +138,7 @@ void TestListReading::operationDuringTheRead_actsOnEveryRow_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("item");
-    QTest::addColumn<int>("printed");   // -1: prints nothing
+    QTest::addColumn<int>("printed"); // -1: prints nothing
     QTest::newRow("filter") << "filter" << 1 << 1 << Marked << -1;
     QTest::newRow("sort") << "sort" << Items << 1 << Marked << -1;
     QTest::newRow("find") << "find" << Items << Marked << Marked << -1;
@@ -148,8 +148,8 @@ void TestListReading::operationDuringTheRead_actsOnEveryRow_data()
     QTest::newRow("change") << "change" << Items << 1 << 1 << -1;
     QTest::newRow("print every item") << "print1" << Items << 1 << 1 << Items;
     QTest::newRow("print the list") << "print2" << Items << 1 << 1 << Items;
-    QTest::newRow("print the lent items") << "print3" << Items - FirstLent + 1 << 1 << FirstLent
-                                          << Items - FirstLent + 1;
+    QTest::newRow("print the lent items")
+        << "print3" << Items - FirstLent + 1 << 1 << FirstLent << Items - FirstLent + 1;
     QTest::newRow("refresh") << "refresh" << Items << 1 << 1 << -1;
 }
 
@@ -266,20 +266,20 @@ void TestListReading::gridMoveDuringTheRead_endsAsOverEveryRow_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<int>("fromLastRead");   // the start's row above the last row read; -1: the first row
+    QTest::addColumn<int>("fromLastRead"); // the start's row above the last row read; -1: the first row
     QTest::addColumn<bool>("fromLastColumn");
     QTest::addColumn<bool>("passesTheRead");
-    QTest::addColumn<bool>("toLastRow");   // ends on the table's last row
+    QTest::addColumn<bool>("toLastRow"); // ends on the table's last row
     const Qt::KeyboardModifiers none = Qt::NoModifier;
-    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1 << false
-                              << true << true;
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1 << false << true
+                              << true;
     QTest::newRow("Down on the last row read") << int(Qt::Key_Down) << none << 0 << false << true << false;
     QTest::newRow("PageDown near the last row read") << int(Qt::Key_PageDown) << none << 2 << false << true << false;
     QTest::newRow("Tab at the end of the last row read") << int(Qt::Key_Tab) << none << 0 << true << true << false;
     QTest::newRow("Down within the rows read") << int(Qt::Key_Down) << none << -1 << false << false << false;
     QTest::newRow("End on the last row read") << int(Qt::Key_End) << none << 0 << false << false << false;
-    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << true
-                               << false << false;
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << true << false
+                               << false;
 }
 
 void TestListReading::gridMoveDuringTheRead_endsAsOverEveryRow()

@@ -39,12 +39,9 @@ Row item(const char *nummer, const char *titel, const char *status, const char *
 // status, one with other text around it.
 QList<Row> smallCatalogue()
 {
-    return {item("1", "Zomer", "Aanwezig"),
-            item("2", "Avond", "Uitgeleend", "Jan Peeters"),
-            item("3", "Bos", "Aanwezig"),
-            item("4", "Duin", "Tijdelijk Uitgeleend (school)", "Piet Janssens"),
-            item("5", "Meer", "Vermist"),
-            item("6", "Oever", "Aanwezig")};
+    return {item("1", "Zomer", "Aanwezig"), item("2", "Avond", "Uitgeleend", "Jan Peeters"),
+            item("3", "Bos", "Aanwezig"),   item("4", "Duin", "Tijdelijk Uitgeleend (school)", "Piet Janssens"),
+            item("5", "Meer", "Vermist"),   item("6", "Oever", "Aanwezig")};
 }
 
 // The printed rows of a PDF: the lines that start with an item number.
@@ -86,19 +83,29 @@ void addCategoryTexts()
     QTest::addColumn<QString>("listCaption");
     QTest::addColumn<QString>("loanCaption");
 
-    QTest::newRow("Boeken") << Categorie::Boeken << "LIJST  BOEKEN" << "  LIJST  BOEKEN"
+    QTest::newRow("Boeken") << Categorie::Boeken << "LIJST  BOEKEN"
+                            << "  LIJST  BOEKEN"
                             << "  LIJST UITGELEENDE  BOEKEN";
-    QTest::newRow("CD") << Categorie::CD << "LIJST  CD's" << "  LIJST  CD's" << "  LIJST UITGELEENDE  CD's";
-    QTest::newRow("Vinyl") << Categorie::Vinyl << "LIJST  PLATEN / TAPES" << "  LIJST  PLATEN / TAPES"
+    QTest::newRow("CD") << Categorie::CD << "LIJST  CD's"
+                        << "  LIJST  CD's"
+                        << "  LIJST UITGELEENDE  CD's";
+    QTest::newRow("Vinyl") << Categorie::Vinyl << "LIJST  PLATEN / TAPES"
+                           << "  LIJST  PLATEN / TAPES"
                            << "  LIJST UITGELEENDE  PLATEN / TAPES";
-    QTest::newRow("DVD") << Categorie::DVD << "LIJST  DVD's" << "  LIJST  DVD's" << "  LIJST UITGELEENDE  DVD's";
-    QTest::newRow("Video") << Categorie::Video << "LIJST   VIDEO's / FILMS" << "  LIJST  VIDEO's / FILMS"
+    QTest::newRow("DVD") << Categorie::DVD << "LIJST  DVD's"
+                         << "  LIJST  DVD's"
+                         << "  LIJST UITGELEENDE  DVD's";
+    QTest::newRow("Video") << Categorie::Video << "LIJST   VIDEO's / FILMS"
+                           << "  LIJST  VIDEO's / FILMS"
                            << "  LIJST UITGELEENDE   VIDEO's / FILMS";
-    QTest::newRow("Software") << Categorie::Software << "LIJST  SOFTWARE" << "  LIJST  SOFTWARE"
+    QTest::newRow("Software") << Categorie::Software << "LIJST  SOFTWARE"
+                              << "  LIJST  SOFTWARE"
                               << "  LIJST UITGELEENDE  SOFTWARE";
-    QTest::newRow("Spellen") << Categorie::Spellen << "LIJST  SPELLEN" << "  LIJST  SPELLEN"
+    QTest::newRow("Spellen") << Categorie::Spellen << "LIJST  SPELLEN"
+                             << "  LIJST  SPELLEN"
                              << "  LIJST UITGELEENDE  SPELLEN";
-    QTest::newRow("Strips") << Categorie::Strips << "LIJST  STRIPVERHALEN" << "  LIJST  STRIPVERHALEN"
+    QTest::newRow("Strips") << Categorie::Strips << "LIJST  STRIPVERHALEN"
+                            << "  LIJST  STRIPVERHALEN"
                             << "  LIJST UITGELEENDE  STRIPVERHALEN";
 }
 
@@ -128,7 +135,7 @@ private:
     // Saves the open preview of the layout as PDF; the file's path.
     QString savedPdf(const report::Layout &layout);
 
-    Fixture m_f;   // no list here opens an item
+    Fixture m_f; // no list here opens an item
     std::unique_ptr<QTemporaryDir> m_pdfs;
     int m_saved = 0;
 };
@@ -191,9 +198,10 @@ void TestPrintedLists::allItems_afterAFilter()
     QVERIFY(lines.contains(QStringLiteral("Nummer Titel Auteur Genre Doelgroep Jaar Aantal")));
     QCOMPARE(QString(lines.constLast()).remove(QLatin1Char(' ')), QStringLiteral("blz.1/1"));
     // Every row, with its columns, in the order the sort dialog left.
-    QCOMPARE(printedRows(pdf), (QStringList{"2 Avond Auteur 2 Roman Jeugd 1990 1", "3 Bos Auteur 3 Roman Jeugd 1990 1",
-                                            "4 Duin Auteur 4 Roman Jeugd 1990 1", "5 Meer Auteur 5 Roman Jeugd 1990 1",
-                                            "6 Oever Auteur 6 Roman Jeugd 1990 1", "1 Zomer Auteur 1 Roman Jeugd 1990 1"}));
+    QCOMPARE(printedRows(pdf),
+             (QStringList{"2 Avond Auteur 2 Roman Jeugd 1990 1", "3 Bos Auteur 3 Roman Jeugd 1990 1",
+                          "4 Duin Auteur 4 Roman Jeugd 1990 1", "5 Meer Auteur 5 Roman Jeugd 1990 1",
+                          "6 Oever Auteur 6 Roman Jeugd 1990 1", "1 Zomer Auteur 1 Roman Jeugd 1990 1"}));
     // And the grid shows every row again.
     QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"2", "3", "4", "5", "6", "1"}));
     QVERIFY(!window->rsLijst()->filter());
@@ -235,7 +243,7 @@ void TestPrintedLists::selection_afterAFilterAndASort()
     rs->setSort(QStringLiteral("[Titel] Desc"));
     rs->setAbsolutePosition(2);
     const QStringList grid = Fixture::gridColumn(window, 0);
-    QCOMPARE(grid, (QStringList{"1", "6", "5"}));   // Zomer, Oever, Meer
+    QCOMPARE(grid, (QStringList{"1", "6", "5"})); // Zomer, Oever, Meer
     const QString panel = window->findChild<QLineEdit *>(QStringLiteral("txtRecord(0)"))->text();
 
     click(window, "cmdRapport2");
@@ -339,7 +347,9 @@ void TestPrintedLists::failureInThePreview_isReportedAndTheListGoesOn()
     frmLijst *window = m_f.open(Categorie::Strips);
     click(window, "cmdRapport1");
     m_f.desktop().chooseNext(m_pdfs->filePath(QStringLiteral("geen/map/lijst.pdf")));
-    preview(browse::categoryListLayout(Categorie::Strips))->findChild<QAction *>(QStringLiteral("actOpslaanPdf"))->trigger();
+    preview(browse::categoryListLayout(Categorie::Strips))
+        ->findChild<QAction *>(QStringLiteral("actOpslaanPdf"))
+        ->trigger();
 
     QCOMPARE(m_f.desktop().messages().size(), 1);
     QCOMPARE(m_f.desktop().messages().constFirst().title, QStringLiteral("Er is een fout opgetreden."));

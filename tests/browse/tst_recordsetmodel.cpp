@@ -259,10 +259,12 @@ void TestRecordsetModel::displayTexts_data()
     QTest::newRow("price zero") << nl << Prijs << amount(0) << QStringLiteral("0");
     QTest::newRow("price null") << nl << Prijs << QVariant() << QString();
     QTest::newRow("price in English") << QStringLiteral("en_US") << Prijs << amount(125000) << QStringLiteral("12.5");
-    QTest::newRow("text as it stands") << nl << Titel << QVariant(QStringLiteral("  Émile, 12.5  ")) << QStringLiteral("  Émile, 12.5  ");
+    QTest::newRow("text as it stands") << nl << Titel << QVariant(QStringLiteral("  Émile, 12.5  "))
+                                       << QStringLiteral("  Émile, 12.5  ");
     QTest::newRow("empty text") << nl << Titel << QVariant(QString()) << QString();
     QTest::newRow("text null") << nl << Titel << QVariant() << QString();
-    QTest::newRow("photo") << nl << Foto << QVariant(testsupport::generatedPhoto(7, 300)) << RecordsetModel::photoText();
+    QTest::newRow("photo") << nl << Foto << QVariant(testsupport::generatedPhoto(7, 300))
+                           << RecordsetModel::photoText();
     QTest::newRow("photo of one byte") << nl << Foto << QVariant(QByteArray("x")) << RecordsetModel::photoText();
     QTest::newRow("no photo") << nl << Foto << QVariant() << QString();
 }
@@ -298,10 +300,9 @@ void TestRecordsetModel::displayTexts()
 void TestRecordsetModel::photoFromStoredSizeOnly()
 {
     const QByteArray big = testsupport::generatedPhoto(2, 1024 * 1024);
-    QCOMPARE(m_catalogue->fill(Boeken,
-                               {Row{{"Nummer", "1"}, {"Titel", "Zonder"}},
-                                Row{{"Nummer", "2"}, {"Titel", "Groot"}, {"Foto", big}},
-                                Row{{"Nummer", "3"}, {"Titel", "Klein"}, {"Foto", QByteArray("GIF89a")}}}),
+    QCOMPARE(m_catalogue->fill(Boeken, {Row{{"Nummer", "1"}, {"Titel", "Zonder"}},
+                                        Row{{"Nummer", "2"}, {"Titel", "Groot"}, {"Foto", big}},
+                                        Row{{"Nummer", "3"}, {"Titel", "Klein"}, {"Foto", QByteArray("GIF89a")}}}),
              QString());
 
     guarded([&] {

@@ -138,8 +138,7 @@ void TestConnection::recordsetNeedsAnOpenConnection()
     guarded([&] {
         dao::Connection connection;
         dao::Recordset recordset;
-        QCOMPARE(daoErrorOf([&] { recordset.Open(dao::Query::table(QStringLiteral("tblBoeken")), connection); }),
-                 3709);
+        QCOMPARE(daoErrorOf([&] { recordset.Open(dao::Query::table(QStringLiteral("tblBoeken")), connection); }), 3709);
         QVERIFY(!recordset.isOpen());
 
         connection.Open(catalogue(), ProgramFolder::catalogueTables());
@@ -164,8 +163,9 @@ void TestConnection::closingEndsTheRecordsets()
         QCOMPARE(daoErrorOf([&] { recordset.MoveNext(); }), 3709);
         QCOMPARE(daoErrorOf([&] { recordset.Fields(QStringLiteral("Titel")).Value(); }), 3709);
         // An open transaction is undone by closing.
-        QCOMPARE(testsupport::selectValue(catalogue(), QStringLiteral("SELECT Titel FROM tblBoeken WHERE Nummer = '1'")),
-                 testsupport::generatedItems(QStringLiteral("tblBoeken"), {}).first().value(QStringLiteral("Titel")));
+        QCOMPARE(
+            testsupport::selectValue(catalogue(), QStringLiteral("SELECT Titel FROM tblBoeken WHERE Nummer = '1'")),
+            testsupport::generatedItems(QStringLiteral("tblBoeken"), {}).first().value(QStringLiteral("Titel")));
     });
 }
 
@@ -175,10 +175,14 @@ void TestConnection::recordsetOnUnknownTableOrColumn_data()
     QTest::addColumn<QString>("keyColumn");
     QTest::addColumn<int>("error");
 
-    QTest::newRow("unknown table") << "tblPlaten" << "" << -2147217865;
-    QTest::newRow("table name with a quote") << "tblBoeken\" --" << "" << -2147217865;
-    QTest::newRow("unknown key column") << "tblBoeken" << "Sleutel" << 3265;
-    QTest::newRow("column of another table") << "tblBoeken" << "Case" << 3265;
+    QTest::newRow("unknown table") << "tblPlaten"
+                                   << "" << -2147217865;
+    QTest::newRow("table name with a quote") << "tblBoeken\" --"
+                                             << "" << -2147217865;
+    QTest::newRow("unknown key column") << "tblBoeken"
+                                        << "Sleutel" << 3265;
+    QTest::newRow("column of another table") << "tblBoeken"
+                                             << "Case" << 3265;
 }
 
 void TestConnection::recordsetOnUnknownTableOrColumn()

@@ -35,7 +35,7 @@ Row item(const QString &nummer, const QVariant &titel, const QVariant &auteur = 
 {
     return Row{{QStringLiteral("Nummer"), nummer}, {QStringLiteral("Titel"), titel},
                {QStringLiteral("Auteur"), auteur}, {QStringLiteral("Genre"), genre},
-               {QStringLiteral("Prijs"), prijs}, {QStringLiteral("InvoerDatum"), invoerDatum}};
+               {QStringLiteral("Prijs"), prijs},   {QStringLiteral("InvoerDatum"), invoerDatum}};
 }
 
 // Titles in mixed letter case and with an accent, authors that come back,
@@ -59,8 +59,9 @@ QList<Row> books()
 QList<Row> keyRows()
 {
     return {
-        item("9", "Negen"), item("10", "Tien"), item("010", "Nul tien"), item("2", "Twee"),
-        item("12", "Twaalf"), item("120", "Honderdtwintig"), item("012", "Nul twaalf"),
+        item("9", "Negen"),        item("10", "Tien"),   item("010", "Nul tien"),
+        item("2", "Twee"),         item("12", "Twaalf"), item("120", "Honderdtwintig"),
+        item("012", "Nul twaalf"),
     };
 }
 
@@ -68,10 +69,19 @@ QList<Row> keyRows()
 QList<Row> awkwardTitles()
 {
     return {
-        item("1", "Rock 'n' roll \"live\""), item("2", "50% korting"), item("3", "500 dagen"),
-        item("4", "a_b"), item("5", "axb"), item("6", "De [verloren] zoon"), item("7", "De verloren zoon"),
-        item("8", "Wat nu?"), item("9", "Wat nu!"), item("10", "ÉMILE en de anderen"),
-        item("11", "Rock n roll"), item("12", "Alles * niets"), item("13", "Alles of niets"),
+        item("1", "Rock 'n' roll \"live\""),
+        item("2", "50% korting"),
+        item("3", "500 dagen"),
+        item("4", "a_b"),
+        item("5", "axb"),
+        item("6", "De [verloren] zoon"),
+        item("7", "De verloren zoon"),
+        item("8", "Wat nu?"),
+        item("9", "Wat nu!"),
+        item("10", "ÉMILE en de anderen"),
+        item("11", "Rock n roll"),
+        item("12", "Alles * niets"),
+        item("13", "Alles of niets"),
     };
 }
 
@@ -254,8 +264,8 @@ void TestRecordset::navigation()
         for (int i = 0; i < steps.size(); ++i) {
             const int raised = daoErrorOf([&] { step(recordset, steps.at(i)); });
             const int expected = i == steps.size() - 1 ? error : 0;
-            QVERIFY2(raised == expected, qPrintable(QStringLiteral("%1 raised %2, not %3")
-                                                        .arg(steps.at(i)).arg(raised).arg(expected)));
+            QVERIFY2(raised == expected,
+                     qPrintable(QStringLiteral("%1 raised %2, not %3").arg(steps.at(i)).arg(raised).arg(expected)));
         }
 
         QCOMPARE(recordset.RecordCount(), rows);
@@ -316,7 +326,7 @@ void TestRecordset::findWithinFilterInSortOrder()
         recordset.Find(byReve);
         QCOMPARE(current(recordset), QStringLiteral("1"));
         QCOMPARE(recordset.AbsolutePosition(), 3);
-        recordset.Find(byReve);   // the current row first
+        recordset.Find(byReve); // the current row first
         QCOMPARE(current(recordset), QStringLiteral("1"));
         recordset.MoveNext();
         recordset.Find(byReve);
@@ -385,8 +395,8 @@ void TestRecordset::serverSideAgreesWithClient()
             recordset.Requery();
             recordset.Find(Criterion::matches(QStringLiteral("Auteur"), QStringLiteral("hermans")));
             QVERIFY(!recordset.EndOfFile());
-            QCOMPARE(recordset.AbsolutePosition(), 1);   // "Zwart" first in falling order
-            recordset.Delete();   // so that both record sets start from the same rows
+            QCOMPARE(recordset.AbsolutePosition(), 1); // "Zwart" first in falling order
+            recordset.Delete();                        // so that both record sets start from the same rows
             recordset.clearFilter();
             recordset.setSort(QString());
             out << byPlace(recordset);
@@ -431,7 +441,7 @@ void TestRecordset::sortKeepsTheCurrentRow()
     guarded([&] {
         dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"));
         recordset.setAbsolutePosition(4);
-        QCOMPARE(current(recordset), QStringLiteral("4"));   // "Zee"
+        QCOMPARE(current(recordset), QStringLiteral("4")); // "Zee"
         recordset.setSort(QStringLiteral("[Titel] Asc"));
         QCOMPARE(current(recordset), QStringLiteral("4"));
         QCOMPARE(recordset.AbsolutePosition(), 8);
@@ -461,9 +471,11 @@ void TestRecordset::criteria_data()
 {
     QTest::addColumn<QString>("data");
     QTest::addColumn<Criterion>("criterion");
-    QTest::addColumn<QStringList>("numbers");   // the rows that meet it, in table order
+    QTest::addColumn<QStringList>("numbers"); // the rows that meet it, in table order
 
-    const auto contains = [](const char *text) { return Criterion::contains(QStringLiteral("Titel"), QString::fromUtf8(text)); };
+    const auto contains = [](const char *text) {
+        return Criterion::contains(QStringLiteral("Titel"), QString::fromUtf8(text));
+    };
     QTest::newRow("single quotes") << "awkward" << contains("'n'") << QStringList({"1"});
     QTest::newRow("double quotes") << "awkward" << contains("\"live\"") << QStringList({"1"});
     QTest::newRow("both quotes") << "awkward" << contains("'n' roll \"") << QStringList({"1"});
@@ -480,23 +492,28 @@ void TestRecordset::criteria_data()
         << "awkward" << Criterion::matches(QStringLiteral("Titel"), QStringLiteral("Rock 'n' roll \"live\""))
         << QStringList({"1"});
     QTest::newRow("whole title, letter case aside")
-        << "awkward" << Criterion::matches(QStringLiteral("Titel"), QStringLiteral("rock N ROLL")) << QStringList({"11"});
+        << "awkward" << Criterion::matches(QStringLiteral("Titel"), QStringLiteral("rock N ROLL"))
+        << QStringList({"11"});
     QTest::newRow("part of a title is no match")
         << "awkward" << Criterion::matches(QStringLiteral("Titel"), QStringLiteral("Rock")) << QStringList();
 
     QTest::newRow("price equal") << "books" << Criterion::matches(QStringLiteral("Prijs"), QStringLiteral("12,5"))
                                  << QStringList({"1"});
-    QTest::newRow("price with decimals") << "books" << Criterion::matches(QStringLiteral("Prijs"), QStringLiteral("12,50"))
+    QTest::newRow("price with decimals") << "books"
+                                         << Criterion::matches(QStringLiteral("Prijs"), QStringLiteral("12,50"))
                                          << QStringList({"1"});
     QTest::newRow("price of nothing") << "books" << Criterion::matches(QStringLiteral("Prijs"), QStringLiteral("0"))
                                       << QStringList({"7"});
-    const auto onDate = [](const char *text) { return Criterion::onDate(QStringLiteral("InvoerDatum"), QString::fromUtf8(text)); };
+    const auto onDate = [](const char *text) {
+        return Criterion::onDate(QStringLiteral("InvoerDatum"), QString::fromUtf8(text));
+    };
     QTest::newRow("date in the stored form") << "books" << onDate("16/12/2026") << QStringList({"1"});
     QTest::newRow("date, either way written") << "books" << onDate("5/01/2026") << QStringList({"2", "3"});
     QTest::newRow("date with a leading zero") << "books" << onDate("05/01/2026") << QStringList({"2", "3"});
     QTest::newRow("date as yyyy-MM-dd") << "books" << onDate("2026-01-05") << QStringList({"2", "3"});
     QTest::newRow("date nobody entered") << "books" << onDate("1/01/2000") << QStringList();
-    QTest::newRow("date as a text") << "books" << Criterion::contains(QStringLiteral("InvoerDatum"), QStringLiteral("/01/2026"))
+    QTest::newRow("date as a text") << "books"
+                                    << Criterion::contains(QStringLiteral("InvoerDatum"), QStringLiteral("/01/2026"))
                                     << QStringList({"2", "3"});
 }
 
@@ -539,15 +556,24 @@ void TestRecordset::textKeys_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("numbers");
 
-    QTest::newRow("sorted as texts") << "sort" << "[Nummer] Asc" << QStringList({"010", "012", "10", "12", "120", "2", "9"});
-    QTest::newRow("filter on 10") << "filter" << "10" << QStringList({"10"});
-    QTest::newRow("filter on 010") << "filter" << "010" << QStringList({"010"});
-    QTest::newRow("find 010") << "find" << "010" << QStringList({"010"});
-    QTest::newRow("find 12") << "find" << "12" << QStringList({"12"});
-    QTest::newRow("client query for 12") << "client" << "12" << QStringList({"12"});
-    QTest::newRow("server query for 12") << "server" << "12" << QStringList({"12"});
-    QTest::newRow("server query for 012") << "server" << "012" << QStringList({"012"});
-    QTest::newRow("server query for 0012") << "server" << "0012" << QStringList();
+    QTest::newRow("sorted as texts") << "sort"
+                                     << "[Nummer] Asc" << QStringList({"010", "012", "10", "12", "120", "2", "9"});
+    QTest::newRow("filter on 10") << "filter"
+                                  << "10" << QStringList({"10"});
+    QTest::newRow("filter on 010") << "filter"
+                                   << "010" << QStringList({"010"});
+    QTest::newRow("find 010") << "find"
+                              << "010" << QStringList({"010"});
+    QTest::newRow("find 12") << "find"
+                             << "12" << QStringList({"12"});
+    QTest::newRow("client query for 12") << "client"
+                                         << "12" << QStringList({"12"});
+    QTest::newRow("server query for 12") << "server"
+                                         << "12" << QStringList({"12"});
+    QTest::newRow("server query for 012") << "server"
+                                          << "012" << QStringList({"012"});
+    QTest::newRow("server query for 0012") << "server"
+                                           << "0012" << QStringList();
 }
 
 void TestRecordset::textKeys()
@@ -586,9 +612,11 @@ void TestRecordset::filterErrorsChangeNothing_data()
     QTest::addColumn<int>("error");
 
     QTest::newRow("unknown column") << Criterion::contains(QStringLiteral("Uitgever"), QStringLiteral("x")) << 3001;
-    QTest::newRow("pattern on the price") << Criterion::contains(QStringLiteral("Prijs"), QStringLiteral("12")) << -2147217825;
+    QTest::newRow("pattern on the price")
+        << Criterion::contains(QStringLiteral("Prijs"), QStringLiteral("12")) << -2147217825;
     QTest::newRow("price of letters") << Criterion::matches(QStringLiteral("Prijs"), QStringLiteral("abc")) << 13;
-    QTest::newRow("date that is none") << Criterion::onDate(QStringLiteral("InvoerDatum"), QStringLiteral("geen datum")) << 13;
+    QTest::newRow("date that is none") << Criterion::onDate(QStringLiteral("InvoerDatum"), QStringLiteral("geen datum"))
+                                       << 13;
 }
 
 void TestRecordset::filterErrorsChangeNothing()
@@ -617,7 +645,8 @@ void TestRecordset::findErrorsChangeNothing_data()
     QTest::addColumn<int>("error");
 
     QTest::newRow("unknown column") << Criterion::matches(QStringLiteral("Uitgever"), QStringLiteral("x")) << 3265;
-    QTest::newRow("pattern on the price") << Criterion::contains(QStringLiteral("Prijs"), QStringLiteral("12")) << -2147217881;
+    QTest::newRow("pattern on the price")
+        << Criterion::contains(QStringLiteral("Prijs"), QStringLiteral("12")) << -2147217881;
     QTest::newRow("price of letters") << Criterion::matches(QStringLiteral("Prijs"), QStringLiteral("abc")) << 13;
 }
 
@@ -744,7 +773,7 @@ void TestRecordset::nullAgainstEmptyText()
     guarded([&] {
         dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblBoeken"));
 
-        recordset.setAbsolutePosition(4);   // no price, no date, no photo
+        recordset.setAbsolutePosition(4); // no price, no date, no photo
         for (const char *name : {"InvoerDatum", "Prijs", "Foto"}) {
             const dao::Field field = recordset.Fields(QString::fromLatin1(name));
             QVERIFY2(field.IsNull(), name);
@@ -755,7 +784,7 @@ void TestRecordset::nullAgainstEmptyText()
         QCOMPARE(recordset.Fields(QStringLiteral("Foto")).GetChunk(1024), QByteArray());
         QVERIFY(!recordset.valueAt(3, 12).isValid());
 
-        recordset.setAbsolutePosition(6);   // an empty entry date
+        recordset.setAbsolutePosition(6); // an empty entry date
         const dao::Field empty = recordset.Fields(QStringLiteral("InvoerDatum"));
         QVERIFY(!empty.IsNull());
         QVERIFY(empty.Value().isValid());
@@ -768,12 +797,13 @@ void TestRecordset::nullAgainstEmptyText()
 
 void TestRecordset::serverSideRows_data()
 {
-    QTest::addColumn<QString>("nummer");   // empty: the whole table
+    QTest::addColumn<QString>("nummer"); // empty: the whole table
     QTest::addColumn<QStringList>("numbers");
     QTest::addColumn<QStringList>("titles");
 
     QTest::newRow("whole table") << "" << QStringList({"9", "10", "010", "2", "12", "120", "012"})
-                                 << QStringList({"Negen", "Tien", "Nul tien", "Twee", "Twaalf", "Honderdtwintig", "Nul twaalf"});
+                                 << QStringList({"Negen", "Tien", "Nul tien", "Twee", "Twaalf", "Honderdtwintig",
+                                                 "Nul twaalf"});
     QTest::newRow("the row of 12") << "12" << QStringList({"12"}) << QStringList({"Twaalf"});
     QTest::newRow("the row of 010") << "010" << QStringList({"010"}) << QStringList({"Nul tien"});
 }
@@ -892,7 +922,8 @@ void TestRecordset::requeryShowsWritesElsewhere()
         if (elsewhere == QLatin1String("another record set")) {
             add(m_catalogue->open(QStringLiteral("tblCD")), QStringLiteral("70"));
         } else if (elsewhere == QLatin1String("a statement on the connection")) {
-            dao::sqlite::Statement(connection.database(), QStringLiteral("INSERT INTO tblCD (Nummer) VALUES ('70')")).step();
+            dao::sqlite::Statement(connection.database(), QStringLiteral("INSERT INTO tblCD (Nummer) VALUES ('70')"))
+                .step();
         } else {
             QCOMPARE(m_catalogue->fill(QStringLiteral("tblCD"), {{{QStringLiteral("Nummer"), QStringLiteral("70")}}}),
                      QString());
@@ -917,23 +948,41 @@ void TestRecordset::requeryShowsWritesElsewhere()
 void TestRecordset::findByNumberKeepsToTheRowsSeen_data()
 {
     QTest::addColumn<int>("location");
-    QTest::addColumn<QString>("before");   // what happens before the find
+    QTest::addColumn<QString>("before"); // what happens before the find
     QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("found");    // the Nummer found, or <EOF>
+    QTest::addColumn<QString>("found"); // the Nummer found, or <EOF>
 
     for (const CursorLocation location : {CursorLocation::Client, CursorLocation::Server}) {
         const char *side = location == CursorLocation::Client ? "client" : "server";
-        QTest::addRow("%s, from the first row", side) << int(location) << "" << "010" << "010";
-        QTest::addRow("%s, 10 is not 010", side) << int(location) << "" << "10" << "10";
-        QTest::addRow("%s, no such number", side) << int(location) << "" << "0010" << "<EOF>";
-        QTest::addRow("%s, on the row itself", side) << int(location) << "stand on 010" << "010" << "010";
-        QTest::addRow("%s, past it in the order", side) << int(location) << "sort, past 010" << "010" << "<EOF>";
-        QTest::addRow("%s, filtered out", side) << int(location) << "filter" << "010" << "<EOF>";
-        QTest::addRow("%s, deleted", side) << int(location) << "delete 010" << "010" << "<EOF>";
-        QTest::addRow("%s, written since", side) << int(location) << "written" << "010" << "010";
+        QTest::addRow("%s, from the first row", side) << int(location) << ""
+                                                      << "010"
+                                                      << "010";
+        QTest::addRow("%s, 10 is not 010", side) << int(location) << ""
+                                                 << "10"
+                                                 << "10";
+        QTest::addRow("%s, no such number", side) << int(location) << ""
+                                                  << "0010"
+                                                  << "<EOF>";
+        QTest::addRow("%s, on the row itself", side) << int(location) << "stand on 010"
+                                                     << "010"
+                                                     << "010";
+        QTest::addRow("%s, past it in the order", side) << int(location) << "sort, past 010"
+                                                        << "010"
+                                                        << "<EOF>";
+        QTest::addRow("%s, filtered out", side) << int(location) << "filter"
+                                                << "010"
+                                                << "<EOF>";
+        QTest::addRow("%s, deleted", side) << int(location) << "delete 010"
+                                           << "010"
+                                           << "<EOF>";
+        QTest::addRow("%s, written since", side) << int(location) << "written"
+                                                 << "010"
+                                                 << "010";
     }
     // A client-side set holds its rows as read until Requery.
-    QTest::addRow("client, renumbered elsewhere") << int(CursorLocation::Client) << "renumbered" << "010" << "010";
+    QTest::addRow("client, renumbered elsewhere") << int(CursorLocation::Client) << "renumbered"
+                                                  << "010"
+                                                  << "010";
 }
 
 void TestRecordset::findByNumberKeepsToTheRowsSeen()
@@ -951,11 +1000,11 @@ void TestRecordset::findByNumberKeepsToTheRowsSeen()
         if (before == QLatin1String("stand on 010")) {
             recordset.setAbsolutePosition(3);
         } else if (before == QLatin1String("sort, past 010")) {
-            recordset.setSort(QStringLiteral("[Titel] Asc"));   // "Nul tien" is fourth of seven
+            recordset.setSort(QStringLiteral("[Titel] Asc")); // "Nul tien" is fourth of seven
             recordset.setAbsolutePosition(5);
         } else if (before == QLatin1String("filter")) {
             recordset.setFilter(Criterion::contains(QStringLiteral("Titel"), QStringLiteral("w")));
-            QCOMPARE(recordset.RecordCount(), 4);   // Twee, Twaalf, Honderdtwintig, Nul twaalf
+            QCOMPARE(recordset.RecordCount(), 4); // Twee, Twaalf, Honderdtwintig, Nul twaalf
         } else if (before == QLatin1String("delete 010")) {
             recordset.setAbsolutePosition(3);
             recordset.Delete();
@@ -997,7 +1046,7 @@ void TestRecordset::generatedItems()
         recordset.MoveLast();
         QCOMPARE(current(recordset), QStringLiteral("50"));
         QVERIFY(!recordset.Fields(QStringLiteral("Case")).IsNull());
-        QVERIFY(!recordset.Fields(QStringLiteral("Ontlener")).IsNull());   // empty, not null, as the save writes it
+        QVERIFY(!recordset.Fields(QStringLiteral("Ontlener")).IsNull()); // empty, not null, as the save writes it
         QCOMPARE(recordset.Fields(QStringLiteral("Prijs")).Type(), dao::FieldType::Currency);
         recordset.setSort(QStringLiteral("[Titel] Asc"));
         const QStringList titles = byPlace(recordset, QStringLiteral("Titel"));

@@ -109,15 +109,16 @@ void TestSlices::firstSliceThenTheRest()
         QCOMPARE(reset.count(), 1);
 
         // The views hear of the rows before and after they are added.
-        connect(&recordset, &dao::Recordset::rowsAboutToBeRead, this,
-                [&] { QCOMPARE(recordset.RecordCount(), Slice); }, Qt::SingleShotConnection);
+        connect(
+            &recordset, &dao::Recordset::rowsAboutToBeRead, this, [&] { QCOMPARE(recordset.RecordCount(), Slice); },
+            Qt::SingleShotConnection);
         recordset.setAbsolutePosition(4);
         recordset.ReadMore();
         QCOMPARE(aboutToBeRead.count(), 1);
         QCOMPARE(aboutToBeRead.takeFirst(), QVariantList({10, 19}));
         QCOMPARE(read.takeFirst(), QVariantList({10, 19}));
         QCOMPARE(recordset.RecordCount(), 2 * Slice);
-        QCOMPARE(recordset.AbsolutePosition(), 4);   // the current row stays
+        QCOMPARE(recordset.AbsolutePosition(), 4); // the current row stays
         QVERIFY(recordset.isReading());
 
         recordset.ReadMore();
@@ -144,16 +145,23 @@ void TestSlices::firstSliceThenTheRest()
 void TestSlices::operationsOnEveryRowFinishTheRead_data()
 {
     QTest::addColumn<QString>("operation");
-    QTest::addColumn<QString>("found");   // the Nummer of the current row afterwards
+    QTest::addColumn<QString>("found"); // the Nummer of the current row afterwards
     QTest::addColumn<int>("count");
 
-    QTest::newRow("filter") << "filter" << "21" << 7;
-    QTest::newRow("sort") << "sort" << "11" << Items;
-    QTest::newRow("find") << "find" << "23" << Items;
-    QTest::newRow("last row") << "last" << "25" << Items;
-    QTest::newRow("a position past the rows read") << "position" << "22" << Items;
-    QTest::newRow("on past the rows read") << "next" << "11" << Items;
-    QTest::newRow("add") << "add" << "26" << Items + 1;
+    QTest::newRow("filter") << "filter"
+                            << "21" << 7;
+    QTest::newRow("sort") << "sort"
+                          << "11" << Items;
+    QTest::newRow("find") << "find"
+                          << "23" << Items;
+    QTest::newRow("last row") << "last"
+                              << "25" << Items;
+    QTest::newRow("a position past the rows read") << "position"
+                                                   << "22" << Items;
+    QTest::newRow("on past the rows read") << "next"
+                                           << "11" << Items;
+    QTest::newRow("add") << "add"
+                         << "26" << Items + 1;
 }
 
 void TestSlices::operationsOnEveryRowFinishTheRead()
@@ -168,10 +176,10 @@ void TestSlices::operationsOnEveryRowFinishTheRead()
         QVERIFY(recordset.isReading());
         if (operation == QLatin1String("filter")) {
             recordset.setFilter(Criterion::contains(QStringLiteral("Titel"), QStringLiteral("Titel 2")));
-            recordset.MoveNext();   // past Titel 2, on Titel 20
+            recordset.MoveNext(); // past Titel 2, on Titel 20
             recordset.MoveNext();
         } else if (operation == QLatin1String("sort")) {
-            recordset.setSort(QStringLiteral("[Titel] Asc"));   // Titel 1, Titel 10, Titel 11, ...
+            recordset.setSort(QStringLiteral("[Titel] Asc")); // Titel 1, Titel 10, Titel 11, ...
             recordset.setAbsolutePosition(3);
         } else if (operation == QLatin1String("find")) {
             recordset.Find(Criterion::matches(QStringLiteral("Titel"), QStringLiteral("titel 23")));
@@ -209,11 +217,11 @@ void TestSlices::currentRowOperationsLeaveTheReadGoing()
         recordset.MoveNext();
         recordset.Delete();
         QVERIFY(recordset.isReading());
-        QCOMPARE(reset.count(), 1);   // the delete's own
+        QCOMPARE(reset.count(), 1); // the delete's own
 
         recordset.FinishReading();
         QVERIFY(!recordset.isReading());
-        QCOMPARE(reset.count(), 1);   // nothing read over
+        QCOMPARE(reset.count(), 1); // nothing read over
         QStringList expected = numbered(1, Items);
         expected.removeOne(QStringLiteral("4"));
         QCOMPARE(numbers(recordset), expected);

@@ -42,7 +42,7 @@ private slots:
 void TestValues::parseAmount_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<std::optional<qint64>>("units");   // nothing: no amount
+    QTest::addColumn<std::optional<qint64>>("units"); // nothing: no amount
 
     const auto none = std::optional<qint64>();
     QTest::newRow("decimal comma") << "12,34" << std::optional<qint64>(123400);
@@ -127,7 +127,7 @@ void TestValues::fromDouble()
 {
     testsupport::guarded([&] {
         QCOMPARE(Currency::fromDouble(12.5).units(), qint64(125000));
-        QCOMPARE(Currency::fromDouble(9.95).units(), qint64(99500));   // 9.95 is not exact as a double
+        QCOMPARE(Currency::fromDouble(9.95).units(), qint64(99500)); // 9.95 is not exact as a double
         QCOMPARE(Currency::fromDouble(-0.1).units(), qint64(-1000));
         QCOMPARE(daoErrorOf([] { Currency::fromDouble(1e300); }), 6);
     });
@@ -149,7 +149,7 @@ void TestValues::entryDateText()
 void TestValues::readDate_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QDate>("date");   // invalid: no date
+    QTest::addColumn<QDate>("date"); // invalid: no date
 
     QTest::newRow("short form") << "16/12/2026" << QDate(2026, 12, 16);
     QTest::newRow("one-digit day") << "5/01/2026" << QDate(2026, 1, 5);

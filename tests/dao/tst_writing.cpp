@@ -31,7 +31,8 @@ const QString Books = QStringLiteral("tblBoeken");
 
 Row book(const QString &nummer, const QString &titel, const QString &auteur, qint64 prijs)
 {
-    return Row{{QStringLiteral("Nummer"), nummer}, {QStringLiteral("Titel"), titel},
+    return Row{{QStringLiteral("Nummer"), nummer},
+               {QStringLiteral("Titel"), titel},
                {QStringLiteral("Auteur"), auteur},
                {QStringLiteral("Prijs"), QVariant::fromValue(dao::Currency::fromUnits(prijs))}};
 }
@@ -128,7 +129,7 @@ void TestWriting::cleanup()
 void TestWriting::updateRewritesTheCurrentRow_data()
 {
     QTest::addColumn<CursorLocation>("location");
-    QTest::addColumn<bool>("keyed");   // opened on the row's number alone
+    QTest::addColumn<bool>("keyed"); // opened on the row's number alone
     for (const CursorLocation location : {CursorLocation::Client, CursorLocation::Server}) {
         QTest::addRow("%s, whole table", qPrintable(rowName(location))) << location << false;
         QTest::addRow("%s, one row", qPrintable(rowName(location))) << location << true;
@@ -244,17 +245,17 @@ void TestWriting::deleteMovesOn()
     QCOMPARE(m_catalogue->fill(Books, threeBooks()), QString());
     guarded([&] {
         dao::Recordset &recordset = m_catalogue->open(Books);
-        recordset.setSort(QStringLiteral("[Titel] Desc"));   // Zee, Het diner, De avonden
+        recordset.setSort(QStringLiteral("[Titel] Desc")); // Zee, Het diner, De avonden
         recordset.MoveFirst();
         recordset.MoveNext();
         QCOMPARE(current(recordset), QStringLiteral("2"));
 
         recordset.Delete();
         QCOMPARE(recordset.RecordCount(), 2);
-        QCOMPARE(current(recordset), QStringLiteral("1"));   // the row after it in the order in force
+        QCOMPARE(current(recordset), QStringLiteral("1")); // the row after it in the order in force
         QVERIFY(!stored(QStringLiteral("Nummer"), QStringLiteral("2")).isValid());
 
-        recordset.Delete();   // the last row
+        recordset.Delete(); // the last row
         QVERIFY(recordset.EndOfFile());
         QCOMPARE(recordset.RecordCount(), 1);
         QCOMPARE(daoErrorOf([&] { recordset.Delete(); }), 3021);
@@ -272,7 +273,7 @@ void TestWriting::emptyTextIsNotNull()
         recordset.Fields(QStringLiteral("Nummer")).setValue(QStringLiteral("1"));
         recordset.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("Titel"));
         recordset.Fields(QStringLiteral("Genre")).setValue(QStringLiteral(""));
-        recordset.Fields(QStringLiteral("Taal")).setValue(QString());   // what an empty text box may give
+        recordset.Fields(QStringLiteral("Taal")).setValue(QString()); // what an empty text box may give
         recordset.Fields(QStringLiteral("Rek")).setValue(QVariant());
         recordset.Update();
 
@@ -330,7 +331,7 @@ void TestWriting::priceConversion_data()
 {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<int>("error");
-    QTest::addColumn<QVariant>("units");   // stored; invalid for null
+    QTest::addColumn<QVariant>("units"); // stored; invalid for null
 
     QTest::newRow("Dutch text") << QVariant(QStringLiteral("12,34")) << 0 << QVariant(qint64(123400));
     QTest::newRow("text with groups") << QVariant(QStringLiteral("1.234,5")) << 0 << QVariant(qint64(12345000));
@@ -359,7 +360,8 @@ void TestWriting::priceConversion()
             recordset.Update();
         QCOMPARE(stored(QStringLiteral("Prijs"), QStringLiteral("2")), units);
         if (error == 0 && units.isValid())
-            QCOMPARE(recordset.Fields(QStringLiteral("Prijs")).Value().value<dao::Currency>().units(), units.toLongLong());
+            QCOMPARE(recordset.Fields(QStringLiteral("Prijs")).Value().value<dao::Currency>().units(),
+                     units.toLongLong());
     });
 }
 
@@ -372,9 +374,11 @@ void TestWriting::numberConversion_data()
 
     QTest::newRow("logo off as a text") << "Logo" << QVariant(QStringLiteral("0")) << 0 << QVariant(qint64(0));
     QTest::newRow("logo on as a number") << "Logo" << QVariant(1) << 0 << QVariant(qint64(1));
-    QTest::newRow("counter as a text") << "LaatsteNummerBoeken" << QVariant(QStringLiteral("41")) << 0 << QVariant(qint64(41));
+    QTest::newRow("counter as a text") << "LaatsteNummerBoeken" << QVariant(QStringLiteral("41")) << 0
+                                       << QVariant(qint64(41));
     QTest::newRow("counter past 32767") << "LaatsteNummerCD" << QVariant(40000) << 0 << QVariant(qint64(40000));
-    QTest::newRow("counter of letters") << "LaatsteNummerBoeken" << QVariant(QStringLiteral("veel")) << 13 << QVariant(qint64(0));
+    QTest::newRow("counter of letters") << "LaatsteNummerBoeken" << QVariant(QStringLiteral("veel")) << 13
+                                        << QVariant(qint64(0));
 }
 
 void TestWriting::numberConversion()
@@ -390,7 +394,8 @@ void TestWriting::numberConversion()
         QCOMPARE(daoErrorOf([&] { settings.Fields(column).setValue(value); }), error);
         if (settings.isEditing())
             settings.Update();
-        const QString sql = QStringLiteral("SELECT \"%1\", typeof(\"%1\") FROM tblInstellingen WHERE Nummer = 1").arg(column);
+        const QString sql =
+            QStringLiteral("SELECT \"%1\", typeof(\"%1\") FROM tblInstellingen WHERE Nummer = 1").arg(column);
         QCOMPARE(selectRows(catalogue(), sql), QList<QVariantList>({{stored, QStringLiteral("integer")}}));
         QCOMPARE(settings.Fields(column).Value().toLongLong(), stored.toLongLong());
     });
@@ -401,16 +406,22 @@ void TestWriting::refusedUpdateWritesNothing_data()
     QTest::addColumn<bool>("adding");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("error");   // 0: accepted
+    QTest::addColumn<int>("error"); // 0: accepted
 
-    const QString fifty = QString(50, QChar(0xe9));   // é: two bytes each, one character
-    QTest::newRow("adding: a title of 51 characters") << true << "Titel" << QString(51, QLatin1Char('x')) << -2147217887;
+    const QString fifty = QString(50, QChar(0xe9)); // é: two bytes each, one character
+    QTest::newRow("adding: a title of 51 characters")
+        << true << "Titel" << QString(51, QLatin1Char('x')) << -2147217887;
     QTest::newRow("adding: a title of 50 accented letters") << true << "Titel" << fifty << 0;
-    QTest::newRow("adding: a number in use") << true << "Nummer" << "1" << -2147217887;
-    QTest::newRow("adding: a number with letters") << true << "Nummer" << "12a" << -2147217887;
-    QTest::newRow("changing: a title of 51 characters") << false << "Titel" << QString(51, QLatin1Char('x')) << -2147217887;
-    QTest::newRow("changing: an author of 51 accented letters") << false << "Auteur" << QString(51, QChar(0xe9)) << -2147217887;
-    QTest::newRow("changing: a number in use") << false << "Nummer" << "3" << -2147217887;
+    QTest::newRow("adding: a number in use") << true << "Nummer"
+                                             << "1" << -2147217887;
+    QTest::newRow("adding: a number with letters") << true << "Nummer"
+                                                   << "12a" << -2147217887;
+    QTest::newRow("changing: a title of 51 characters")
+        << false << "Titel" << QString(51, QLatin1Char('x')) << -2147217887;
+    QTest::newRow("changing: an author of 51 accented letters")
+        << false << "Auteur" << QString(51, QChar(0xe9)) << -2147217887;
+    QTest::newRow("changing: a number in use") << false << "Nummer"
+                                               << "3" << -2147217887;
     QTest::newRow("changing: a title of 50 accented letters") << false << "Titel" << fifty << 0;
 }
 
@@ -493,7 +504,8 @@ void TestWriting::savingAgainAfterAFailure()
         if (inTransaction)
             connection.CommitTrans();
 
-        QCOMPARE(selectRows(catalogue(), QStringLiteral("SELECT Nummer, Titel, length(Foto) FROM tblBoeken WHERE Nummer = '4'")),
+        QCOMPARE(selectRows(catalogue(),
+                            QStringLiteral("SELECT Nummer, Titel, length(Foto) FROM tblBoeken WHERE Nummer = '4'")),
                  QList<QVariantList>({{QStringLiteral("4"), QStringLiteral("De aanslag"), qint64(3000)}}));
         QCOMPARE(selectValue(catalogue(), QStringLiteral("SELECT count(*) FROM tblBoeken")), QVariant(qint64(4)));
         QCOMPARE(recordset.RecordCount(), 4);
@@ -527,8 +539,8 @@ void TestWriting::readOnlyRefusesWrites()
     guarded([&] {
         dao::Recordset recordset;
         recordset.setCursorLocation(CursorLocation::Server);
-        recordset.Open(theBook(QStringLiteral("1")), m_catalogue->connection(),
-                       dao::CursorType::Static, dao::LockType::ReadOnly);
+        recordset.Open(theBook(QStringLiteral("1")), m_catalogue->connection(), dao::CursorType::Static,
+                       dao::LockType::ReadOnly);
         QCOMPARE(recordset.RecordCount(), 1);
         QCOMPARE(daoErrorOf([&] { recordset.Fields(QStringLiteral("Titel")).setValue(QStringLiteral("x")); }), 3251);
         QCOMPARE(daoErrorOf([&] { recordset.AddNew(); }), 3251);
@@ -583,7 +595,7 @@ void TestWriting::rollbackLeavesRowsAsTheyWere()
 void TestWriting::deleteAndRequeryInATransaction_data()
 {
     QTest::addColumn<bool>("commit");
-    QTest::addColumn<QStringList>("numbers");   // the rows shown once the transaction ended
+    QTest::addColumn<QStringList>("numbers"); // the rows shown once the transaction ended
     QTest::newRow("committed") << true << QStringList({"1", "3"});
     QTest::newRow("rolled back") << false << QStringList({"1", "2", "3"});
 }

@@ -105,7 +105,7 @@ bool TestFrmRecord::whileShown(Categorie categorie, bool toevoegen, dao::Records
         check(*window);
     });
     m_f.recordWindows().openItem(categorie, toevoegen, list);
-    QCoreApplication::processEvents();   // the check runs here when no window showed
+    QCoreApplication::processEvents(); // the check runs here when no window showed
     return shown;
 }
 
@@ -136,7 +136,7 @@ void TestFrmRecord::add_proposesTheNumberAndSetsTheDefaults()
     QCOMPARE(c.lblTitel->text(), QStringLiteral("TOEVOEGEN"));
     QCOMPARE(c.msdNummer->text(), QStringLiteral("42"));
     QCOMPARE(c.lblNummer->text(), QStringLiteral("42"));
-    QCOMPARE(c.txtDatum->text(), QStringLiteral("3/02/2001"));   // the short date of nl_BE
+    QCOMPARE(c.txtDatum->text(), QStringLiteral("3/02/2001")); // the short date of nl_BE
     QCOMPARE(c.lblDatum->text(), c.txtDatum->text());
 
     QCOMPARE(c.txtTitel->text(), QString());
@@ -340,26 +340,30 @@ void TestFrmRecord::layout_followsTheCategory()
 void TestFrmRecord::typingLimit_pasteKeepsWhatFits_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("before");   // set by the program, as a load does
-    QTest::addColumn<int>("start");        // the cursor, or the start of the selection
+    QTest::addColumn<QString>("before"); // set by the program, as a load does
+    QTest::addColumn<int>("start");      // the cursor, or the start of the selection
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after");
     const QString digits = QStringLiteral("0123456789").repeated(6);
     const QString a45(45, QLatin1Char('a'));
     const QString nines(30, QLatin1Char('9'));
-    QTest::newRow("into an empty box") << "txtTitel" << "" << 0 << 0 << digits << digits.left(50);
+    QTest::newRow("into an empty box") << "txtTitel"
+                                       << "" << 0 << 0 << digits << digits.left(50);
     QTest::newRow("at the end") << "txtTitel" << a45 << 45 << 0 << "bcdefghij" << a45 + "bcdef";
     QTest::newRow("in the middle") << "txtTitel" << a45 << 10 << 0 << "XYZWVUT"
                                    << QString(10, QLatin1Char('a')) + "XYZWV" + QString(35, QLatin1Char('a'));
     QTest::newRow("over a selection") << "txtTitel" << QString(50, QLatin1Char('a')) << 10 << 10 << digits.left(20)
-                                      << QString(10, QLatin1Char('a')) + digits.left(10) + QString(30, QLatin1Char('a'));
-    QTest::newRow("that fits") << "txtISBN" << "123" << 3 << 0 << "4567" << "1234567";
+                                      << QString(10, QLatin1Char('a')) + digits.left(10)
+                                             + QString(30, QLatin1Char('a'));
+    QTest::newRow("that fits") << "txtISBN"
+                               << "123" << 3 << 0 << "4567"
+                               << "1234567";
     QTest::newRow("into a full box") << "txtISBN" << QString(15, QLatin1Char('1')) << 15 << 0 << "22"
                                      << QString(15, QLatin1Char('1'));
     QTest::newRow("a stored longer value") << "txtISBN" << nines << 30 << 0 << "x" << nines;
-    QTest::newRow("a stored longer value, partly replaced")
-        << "txtISBN" << nines << 0 << 10 << "ABCDEFGHIJKL" << "ABCDEFGHIJ" + nines.left(20);
+    QTest::newRow("a stored longer value, partly replaced") << "txtISBN" << nines << 0 << 10 << "ABCDEFGHIJKL"
+                                                            << "ABCDEFGHIJ" + nines.left(20);
 }
 
 void TestFrmRecord::typingLimit_pasteKeepsWhatFits()
@@ -375,7 +379,7 @@ void TestFrmRecord::typingLimit_pasteKeepsWhatFits()
     QVERIFY(input);
 
     frmRecord::setTextOf(input, before);
-    QCOMPARE(input->text(), before);   // whole, however long
+    QCOMPARE(input->text(), before); // whole, however long
     input->setFocus();
     input->setSelection(start, selected);
     if (selected == 0)
@@ -399,9 +403,10 @@ void TestFrmRecord::fill_copiesTheItem()
     const frmRecord::Controls &c = window.controls();
 
     QVERIFY(m_f.desktop().messages().isEmpty());
-    const QStringList expected = {"13", "De avonden", "Gerard Reve", "1 - Roman", "2", "4", "Frans", "1947",
-                                  "12,5", "9789023415890", "Volwassenen", "Aanwezig", "03/02/2001", "",
-                                  "", "7", "Gebrocheerd", "Ja", "Box"};
+    const QStringList expected = {"13",          "De avonden",  "Gerard Reve", "1 - Roman", "2",
+                                  "4",           "Frans",       "1947",        "12,5",      "9789023415890",
+                                  "Volwassenen", "Aanwezig",    "03/02/2001",  "",          "",
+                                  "7",           "Gebrocheerd", "Ja",          "Box"};
     for (int column = 0; column <= 18; ++column) {
         QWidget *input = window.inputOf(column);
         if (column == 13 || column > lastColumn) {
@@ -502,9 +507,9 @@ void TestFrmRecord::fill_locksALentOrMissingItem()
     frmRecord &window = m_f.loadFilled(categorie, QStringLiteral("21"));
     const frmRecord::Controls &c = window.controls();
 
-    const QList<QWidget *> inputs = {c.msdNummer, c.txtTitel,  c.txtAuteur, c.cboGenre, c.cboAantal,
-                                     c.cboRek,    c.cboWaardering, c.cboTaal, c.cboAard,  c.cboJaar,
-                                     c.txtPrijs,  c.txtISBN,   c.cboDoelgroep};
+    const QList<QWidget *> inputs = {c.msdNummer, c.txtTitel,      c.txtAuteur,   c.cboGenre, c.cboAantal,
+                                     c.cboRek,    c.cboWaardering, c.cboTaal,     c.cboAard,  c.cboJaar,
+                                     c.txtPrijs,  c.txtISBN,       c.cboDoelgroep};
     for (QWidget *input : inputs)
         QCOMPARE(input->isEnabled(), !locked);
     if (c.cboCase) {
@@ -587,7 +592,7 @@ void TestFrmRecord::rating_onlyAChoiceShowsStars()
     QCOMPARE(starsShown(window), 5);
     chooseFromList(rating, QStringLiteral("0"));
     QCOMPARE(starsShown(window), 0);
-    chooseFromList(rating, QStringLiteral("2,5"));   // to the even neighbour
+    chooseFromList(rating, QStringLiteral("2,5")); // to the even neighbour
     QCOMPARE(starsShown(window), 2);
     chooseFromList(rating, QStringLiteral("veel"));
     QCOMPARE(starsShown(window), 0);
@@ -624,7 +629,7 @@ void TestFrmRecord::status_onlyAChoiceShowsTheBorrower()
     chooseFromList(c.cboStatus, QStringLiteral("Vermist"));
     QVERIFY(shows(c.txtUitgeleend));
     QCOMPARE(c.txtUitgeleend->text(), QString());
-    QVERIFY(!shows(c.lblStatus));   // the notice belongs to the lock alone
+    QVERIFY(!shows(c.lblStatus)); // the notice belongs to the lock alone
 
     // Typing a status shows or hides nothing.
     chooseFromList(c.cboStatus, QStringLiteral("Aanwezig"));
@@ -644,26 +649,40 @@ void TestFrmRecord::status_onlyAChoiceShowsTheBorrower()
 void TestFrmRecord::displays_runOnlyOnAChoiceInAShownWindow_data()
 {
     QTest::addColumn<QString>("list");
-    QTest::addColumn<bool>("lentItem");   // a lent item's window, the borrower shown
+    QTest::addColumn<bool>("lentItem"); // a lent item's window, the borrower shown
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("runs");
     const QString rating = QStringLiteral("cboWaardering");
     const QString status = QStringLiteral("cboStatus");
-    QTest::newRow("rating typed, Tab") << rating << false << "2" << "Tab" << false;
-    QTest::newRow("rating typed, a click on the title") << rating << false << "3" << "click elsewhere" << false;
-    QTest::newRow("rating typed, Return") << rating << false << "2" << "Return" << false;
-    QTest::newRow("rating's list opened by its arrow, Escape") << rating << false << "5" << "arrow, Escape" << false;
-    QTest::newRow("rating's list opened by F4, Escape") << rating << false << "4" << "F4, Escape" << false;
-    QTest::newRow("rating clicked in the list") << rating << false << "3" << "click in the list" << true;
-    QTest::newRow("rating by Return in the list") << rating << false << "4" << "Return in the list" << true;
-    QTest::newRow("rating by the Down key") << rating << false << "1" << "Down" << true;
-    QTest::newRow("status typed, Tab") << status << false << "Vermist" << "Tab" << false;
-    QTest::newRow("status's list opened, Escape") << status << false << "Vermist" << "arrow, Escape" << false;
-    QTest::newRow("status clicked in the list") << status << false << "Uitgeleend" << "click in the list" << true;
-    QTest::newRow("lent item, Aanwezig typed, Tab") << status << true << "Aanwezig" << "Tab" << false;
-    QTest::newRow("lent item, Aanwezig typed, list opened") << status << true << "Aanwezig" << "arrow, Escape" << false;
-    QTest::newRow("lent item, Aanwezig chosen in the list") << status << true << "Aanwezig" << "Return in the list" << true;
+    QTest::newRow("rating typed, Tab") << rating << false << "2"
+                                       << "Tab" << false;
+    QTest::newRow("rating typed, a click on the title") << rating << false << "3"
+                                                        << "click elsewhere" << false;
+    QTest::newRow("rating typed, Return") << rating << false << "2"
+                                          << "Return" << false;
+    QTest::newRow("rating's list opened by its arrow, Escape") << rating << false << "5"
+                                                               << "arrow, Escape" << false;
+    QTest::newRow("rating's list opened by F4, Escape") << rating << false << "4"
+                                                        << "F4, Escape" << false;
+    QTest::newRow("rating clicked in the list") << rating << false << "3"
+                                                << "click in the list" << true;
+    QTest::newRow("rating by Return in the list") << rating << false << "4"
+                                                  << "Return in the list" << true;
+    QTest::newRow("rating by the Down key") << rating << false << "1"
+                                            << "Down" << true;
+    QTest::newRow("status typed, Tab") << status << false << "Vermist"
+                                       << "Tab" << false;
+    QTest::newRow("status's list opened, Escape") << status << false << "Vermist"
+                                                  << "arrow, Escape" << false;
+    QTest::newRow("status clicked in the list") << status << false << "Uitgeleend"
+                                                << "click in the list" << true;
+    QTest::newRow("lent item, Aanwezig typed, Tab") << status << true << "Aanwezig"
+                                                    << "Tab" << false;
+    QTest::newRow("lent item, Aanwezig typed, list opened") << status << true << "Aanwezig"
+                                                            << "arrow, Escape" << false;
+    QTest::newRow("lent item, Aanwezig chosen in the list") << status << true << "Aanwezig"
+                                                            << "Return in the list" << true;
 }
 
 void TestFrmRecord::displays_runOnlyOnAChoiceInAShownWindow()
@@ -678,7 +697,8 @@ void TestFrmRecord::displays_runOnlyOnAChoiceInAShownWindow()
     lent.insert(QStringLiteral("Ontlener"), QStringLiteral("Mieke"));
     lent.insert(QStringLiteral("Waardering"), QStringLiteral(""));
     m_f.addItem(Categorie::CD, lent);
-    frmRecord &window = lentItem ? m_f.loadFilled(Categorie::CD, QStringLiteral("6")) : m_f.loadWindow(Categorie::CD, true);
+    frmRecord &window =
+        lentItem ? m_f.loadFilled(Categorie::CD, QStringLiteral("6")) : m_f.loadWindow(Categorie::CD, true);
     const frmRecord::Controls &c = window.controls();
     showAndActivate(window);
     auto *box = window.findChild<QComboBox *>(list);
@@ -801,7 +821,7 @@ void TestFrmRecord::refresh_rereadsTheListsThenClears()
     QVERIFY(m_f.desktop().messages().isEmpty());
     QCOMPARE(c.cboGenre->count(), 2);
     QCOMPARE(c.cboGenre->itemText(0), QStringLiteral("Blues"));
-    QCOMPARE(c.cboGenre->currentText(), QStringLiteral(" - - - - -"));   // then cleared
+    QCOMPARE(c.cboGenre->currentText(), QStringLiteral(" - - - - -")); // then cleared
     QCOMPARE(c.txtTitel->text(), QString());
     QCOMPARE(c.msdNummer->text(), QStringLiteral("1"));
 
@@ -826,20 +846,31 @@ void TestFrmRecord::refresh_rereadsTheListsThenClears()
 void TestFrmRecord::values_showFromTheirFirstCharacter_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("how");   // copied from the item's column, or chosen in the shown window
+    QTest::addColumn<QString>("how"); // copied from the item's column, or chosen in the shown window
     QTest::addColumn<QString>("column");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("shown");
     const QString genre = QStringLiteral("4 - Sciencefiction / Fantasy");
     const QString target = QStringLiteral("Jongvolwassenen");
-    QTest::newRow("genre copied") << "cboGenre" << "copied" << "Genre" << QVariant(genre) << genre;
-    QTest::newRow("target group copied") << "cboDoelgroep" << "copied" << "Doelgroep" << QVariant(target) << target;
-    QTest::newRow("price copied") << "txtPrijs" << "copied" << "Prijs"
-                                  << QVariant::fromValue(dao::Currency::fromUnits(12345670000)) << "1.234.567,00";
-    QTest::newRow("playing time copied") << "txtISBN" << "copied" << "ISBN" << QVariant("95 minuten (2 delen)")
-                                         << "95 minuten (2 delen)";
-    QTest::newRow("genre chosen in the list") << "cboGenre" << "in the list" << "" << QVariant() << genre;
-    QTest::newRow("target group by the Down key") << "cboDoelgroep" << "Down" << "" << QVariant() << target;
+    QTest::newRow("genre copied") << "cboGenre"
+                                  << "copied"
+                                  << "Genre" << QVariant(genre) << genre;
+    QTest::newRow("target group copied") << "cboDoelgroep"
+                                         << "copied"
+                                         << "Doelgroep" << QVariant(target) << target;
+    QTest::newRow("price copied") << "txtPrijs"
+                                  << "copied"
+                                  << "Prijs" << QVariant::fromValue(dao::Currency::fromUnits(12345670000))
+                                  << "1.234.567,00";
+    QTest::newRow("playing time copied") << "txtISBN"
+                                         << "copied"
+                                         << "ISBN" << QVariant("95 minuten (2 delen)") << "95 minuten (2 delen)";
+    QTest::newRow("genre chosen in the list") << "cboGenre"
+                                              << "in the list"
+                                              << "" << QVariant() << genre;
+    QTest::newRow("target group by the Down key") << "cboDoelgroep"
+                                                  << "Down"
+                                                  << "" << QVariant() << target;
 }
 
 void TestFrmRecord::values_showFromTheirFirstCharacter()
@@ -857,7 +888,8 @@ void TestFrmRecord::values_showFromTheirFirstCharacter()
         item.insert(column, value);
         m_f.addItem(Categorie::DVD, item);
     }
-    frmRecord &window = copied ? m_f.loadFilled(Categorie::DVD, QStringLiteral("5")) : m_f.loadWindow(Categorie::DVD, true);
+    frmRecord &window =
+        copied ? m_f.loadFilled(Categorie::DVD, QStringLiteral("5")) : m_f.loadWindow(Categorie::DVD, true);
     showAndActivate(window);
     QWidget *widget = window.findChild<QWidget *>(input);
     auto *list = qobject_cast<QComboBox *>(widget);
@@ -884,15 +916,24 @@ void TestFrmRecord::priceBox_showsTheAmount_data()
 {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("whole") << "12" << "12,00";
-    QTest::newRow("decimal comma") << "12,34" << "12,34";
-    QTest::newRow("grouping") << "1234567,5" << "1.234.567,50";
-    QTest::newRow("rounded") << "2,345" << "2,35";
-    QTest::newRow("negative") << "-2,5" << "(2,50)";
-    QTest::newRow("zero") << "0" << "0,00";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("letters") << "twaalf" << "twaalf";
-    QTest::newRow("decimal point") << "12.34" << "12.34";
+    QTest::newRow("whole") << "12"
+                           << "12,00";
+    QTest::newRow("decimal comma") << "12,34"
+                                   << "12,34";
+    QTest::newRow("grouping") << "1234567,5"
+                              << "1.234.567,50";
+    QTest::newRow("rounded") << "2,345"
+                             << "2,35";
+    QTest::newRow("negative") << "-2,5"
+                              << "(2,50)";
+    QTest::newRow("zero") << "0"
+                          << "0,00";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("letters") << "twaalf"
+                             << "twaalf";
+    QTest::newRow("decimal point") << "12.34"
+                                   << "12.34";
 }
 
 void TestFrmRecord::priceBox_showsTheAmount()
@@ -936,8 +977,8 @@ void TestFrmRecord::close_byEscapeOrButton()
     QFETCH(bool, toevoegen);
     QFETCH(bool, escape);
     m_f.addItem(Categorie::DVD, Fixture::fullItem(Categorie::DVD, QStringLiteral("4")));
-    frmRecord &window = toevoegen ? m_f.loadWindow(Categorie::DVD, true)
-                                  : m_f.loadFilled(Categorie::DVD, QStringLiteral("4"));
+    frmRecord &window =
+        toevoegen ? m_f.loadWindow(Categorie::DVD, true) : m_f.loadFilled(Categorie::DVD, QStringLiteral("4"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.controls().txtTitel->setText(QStringLiteral("Niet bewaard"));
@@ -1013,7 +1054,7 @@ void TestFrmRecord::openItem_changeWithoutCurrentItemOpensNothing()
     QVERIFY(whileShown(Categorie::CD, false, *list, [](frmRecord &) {}));
     QCOMPARE(m_f.recordWindow(Categorie::CD).OudNummer, QStringLiteral("1"));
 
-    list->MoveNext();   // past the last row
+    list->MoveNext(); // past the last row
     QVERIFY(list->EndOfFile());
     QVERIFY(!whileShown(Categorie::CD, false, *list, [](frmRecord &) {}));
 
@@ -1030,9 +1071,8 @@ void TestFrmRecord::openItem_lockDoesNotOutliveItsOpening()
     m_f.addItem(Categorie::Boeken, Fixture::fullItem(Categorie::Boeken, QStringLiteral("2")));
     auto list = m_f.openList(Categorie::Boeken);
 
-    QVERIFY(whileShown(Categorie::Boeken, false, *list, [](frmRecord &window) {
-        QVERIFY(!window.controls().txtTitel->isEnabled());
-    }));
+    QVERIFY(whileShown(Categorie::Boeken, false, *list,
+                       [](frmRecord &window) { QVERIFY(!window.controls().txtTitel->isEnabled()); }));
     list->MoveNext();
     QVERIFY(whileShown(Categorie::Boeken, false, *list, [](frmRecord &window) {
         const frmRecord::Controls &c = window.controls();

@@ -34,19 +34,18 @@ using testsupport::writeFile;
 namespace {
 
 // Every drop-down a record window may hold, in the order they are filled.
-const QStringList allComboBoxes = {"cboGenre", "cboTaal",       "cboDoelgroep", "cboAantal",
-                                   "cboRek",   "cboStatus",     "cboWaardering", "cboAard",
-                                   "cboJaar",  "cboBijlage",    "cboCase"};
+const QStringList allComboBoxes = {"cboGenre",      "cboTaal", "cboDoelgroep", "cboAantal",  "cboRek", "cboStatus",
+                                   "cboWaardering", "cboAard", "cboJaar",      "cboBijlage", "cboCase"};
 // The drop-downs that keep their entries in alphabetical order.
 const QStringList sortedComboBoxes = {"cboGenre", "cboTaal", "cboDoelgroep", "cboStatus",
                                       "cboAard",  "cboJaar", "cboBijlage",   "cboCase"};
 // What a drop-down holds before a fill, to see which ones the fill touched.
 const QString oldEntry = QStringLiteral("oud");
 
-const QStringList allListFiles = {
-    "GenreBoek", "GenreCD",    "GenreDVD",  "GenreSoftware", "GenreSpel", "GenreStrip", "Taal",     "Doelgroep",
-    "Aantal",    "Aantal2",    "Aantal3",   "Status",        "Waardering", "AardBoek",  "AardCDVD", "AardVinyl",
-    "AardVideo", "AardSpel",   "AardStrip", "Jaar",          "Bijlage",   "Case"};
+const QStringList allListFiles = {"GenreBoek",  "GenreCD",   "GenreDVD", "GenreSoftware", "GenreSpel", "GenreStrip",
+                                  "Taal",       "Doelgroep", "Aantal",   "Aantal2",       "Aantal3",   "Status",
+                                  "Waardering", "AardBoek",  "AardCDVD", "AardVinyl",     "AardVideo", "AardSpel",
+                                  "AardStrip",  "Jaar",      "Bijlage",  "Case"};
 
 QStringList entriesOf(const QComboBox *list)
 {
@@ -94,7 +93,8 @@ QString aanpassenMessage()
         "Als het tekstbestand gesloten is, keer je terug naar het invulscherm.",
         "en klik je op de knop 'VERNIEUWEN' onderaan het scherm.",
         "De lijst in het scherm wordt dan aangepast met jouw gegevens.",
-    }.join(QLatin1Char('\n'));
+    }
+        .join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -168,22 +168,33 @@ void tst_LijstBestand::readsLines_data()
                                 << QStringList{"Engels", "Engels", "engels"};
     QTest::newRow("no comments") << QByteArray("# kop\r\n' opmerking\r\n; ook\r\n// niet")
                                  << QStringList{"# kop", "' opmerking", "; ook", "// niet"};
-    QTest::newRow("UTF-8 byte order mark") << QByteArray("\xEF\xBB\xBF" "Eerste\r\nTweede")
+    QTest::newRow("UTF-8 byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                         "Eerste\r\nTweede")
                                            << QStringList{"Eerste", "Tweede"};
-    QTest::newRow("UTF-8 accents") << QByteArray("Fran\xC3\xA7" "ais\r\nZ\xC3\xBCrich\r\n\xE2\x82\xAC 5")
+    QTest::newRow("UTF-8 accents") << QByteArray("Fran\xC3\xA7"
+                                                 "ais\r\nZ\xC3\xBCrich\r\n\xE2\x82\xAC 5")
                                    << QStringList{QString::fromUtf8("Français"), QString::fromUtf8("Zürich"),
                                                   QString::fromUtf8("€ 5")};
-    QTest::newRow("Windows-1252") << QByteArray("Fran\xE7" "ais\r\n\x80 5\r\n\x93" "dubbel\x94\r\n\x8A" "koda\r\n\xFF")
+    QTest::newRow("Windows-1252") << QByteArray("Fran\xE7"
+                                                "ais\r\n\x80 5\r\n\x93"
+                                                "dubbel\x94\r\n\x8A"
+                                                "koda\r\n\xFF")
                                   << QStringList{QString::fromUtf8("Français"), QString::fromUtf8("€ 5"),
                                                  QString::fromUtf8("“dubbel”"), QString::fromUtf8("Škoda"),
                                                  QString::fromUtf8("ÿ")};
-    QTest::newRow("Windows-1252 gaps") << QByteArray("a\x81" "b\x8D" "c\x8F" "d\x90" "e\x9D")
+    QTest::newRow("Windows-1252 gaps") << QByteArray("a\x81"
+                                                     "b\x8D"
+                                                     "c\x8F"
+                                                     "d\x90"
+                                                     "e\x9D")
                                        << QStringList{QStringLiteral("a\u0081b\u008Dc\u008Fd\u0090e\u009D")};
     // One byte that is no UTF-8 makes the whole file Windows-1252.
-    QTest::newRow("one invalid byte decides") << QByteArray("Caf\xC3\xA9\r\nCaf\xE9")
-                                              << QStringList{QString::fromUtf8("CafÃ©"), QString::fromUtf8("Café")};
-    QTest::newRow("byte order mark before Windows-1252")
-        << QByteArray("\xEF\xBB\xBF" "Fran\xE7" "ais") << QStringList{QString::fromUtf8("Français")};
+    QTest::newRow("one invalid byte decides")
+        << QByteArray("Caf\xC3\xA9\r\nCaf\xE9") << QStringList{QString::fromUtf8("CafÃ©"), QString::fromUtf8("Café")};
+    QTest::newRow("byte order mark before Windows-1252") << QByteArray("\xEF\xBB\xBF"
+                                                                       "Fran\xE7"
+                                                                       "ais")
+                                                         << QStringList{QString::fromUtf8("Français")};
 }
 
 void tst_LijstBestand::readsLines()
@@ -199,16 +210,23 @@ void tst_LijstBestand::readsLines()
 void tst_LijstBestand::readErrors_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("made");   // what stands under that name
+    QTest::addColumn<QString>("made"); // what stands under that name
     QTest::addColumn<int>("number");
 
-    QTest::newRow("missing file") << "Bestaatniet.txt" << "" << edit::ListFileError::FileNotFound;
-    QTest::newRow("missing folder") << "Weg/Taal.txt" << "" << edit::ListFileError::FileNotFound;
-    QTest::newRow("a link to nothing") << "Taal.txt" << "link to nothing" << edit::ListFileError::FileNotFound;
-    QTest::newRow("a folder") << "Taal.txt" << "folder" << edit::ListFileError::FileAccess;
-    QTest::newRow("a named pipe") << "Taal.txt" << "pipe" << edit::ListFileError::FileAccess;
-    QTest::newRow("a link to a device") << "Taal.txt" << "link to /dev/zero" << edit::ListFileError::FileAccess;
-    QTest::newRow("too large") << "Taal.txt" << "one byte too large" << edit::ListFileError::FileAccess;
+    QTest::newRow("missing file") << "Bestaatniet.txt"
+                                  << "" << edit::ListFileError::FileNotFound;
+    QTest::newRow("missing folder") << "Weg/Taal.txt"
+                                    << "" << edit::ListFileError::FileNotFound;
+    QTest::newRow("a link to nothing") << "Taal.txt"
+                                       << "link to nothing" << edit::ListFileError::FileNotFound;
+    QTest::newRow("a folder") << "Taal.txt"
+                              << "folder" << edit::ListFileError::FileAccess;
+    QTest::newRow("a named pipe") << "Taal.txt"
+                                  << "pipe" << edit::ListFileError::FileAccess;
+    QTest::newRow("a link to a device") << "Taal.txt"
+                                        << "link to /dev/zero" << edit::ListFileError::FileAccess;
+    QTest::newRow("too large") << "Taal.txt"
+                               << "one byte too large" << edit::ListFileError::FileAccess;
 }
 
 void tst_LijstBestand::readErrors()
@@ -269,16 +287,18 @@ void tst_LijstBestand::fillsOneDropDown_data()
     QTest::newRow("sorted: empty first, 10 before 9, case aside")
         << numbers << true << QStringList{"", "10", "9", "A", "b"};
     QTest::newRow("sorted: accents among their letters")
-        << QByteArray("zeta\r\n\xC3\x89" "cole\r\nabc\r\nEnd\r\nEcho\r\n") << true
-        << QStringList{"abc", "Echo", QString::fromUtf8("École"), "End", "zeta"};
+        << QByteArray("zeta\r\n\xC3\x89"
+                      "cole\r\nabc\r\nEnd\r\nEcho\r\n")
+        << true << QStringList{"abc", "Echo", QString::fromUtf8("École"), "End", "zeta"};
     QTest::newRow("sorted: a leading blank before letters")
         << QByteArray("Nederlands\r\n - - - - -\r\nEngels\r\n") << true
         << QStringList{" - - - - -", "Engels", "Nederlands"};
     QTest::newRow("sorted: letter case aside, equals in file order")
         << QByteArray("B\r\nb\r\na\r\nA\r\n") << true << QStringList{"a", "A", "B", "b"};
     QTest::newRow("sorted: duplicates stay") << QByteArray("b\r\na\r\nb\r\n") << true << QStringList{"a", "b", "b"};
-    QTest::newRow("sorted: Windows-1252") << QByteArray("Frans\r\nFran\xE7" "ais\r\nFranc\r\n") << true
-                                          << QStringList{"Franc", QString::fromUtf8("Français"), "Frans"};
+    QTest::newRow("sorted: Windows-1252") << QByteArray("Frans\r\nFran\xE7"
+                                                        "ais\r\nFranc\r\n")
+                                          << true << QStringList{"Franc", QString::fromUtf8("Français"), "Frans"};
     QTest::newRow("empty file") << QByteArray() << true << QStringList{};
 }
 
@@ -304,8 +324,7 @@ void tst_LijstBestand::missingFileLeavesDropDownEmpty()
     const auto window = windowWith({"cboGenre"});
     QComboBox *list = comboBox(*window, "cboGenre");
 
-    const int number = testsupport::daoErrorOf(
-        [&] { edit::LadenLijstBestand(dataFile("GenreCD.txt"), list, true); });
+    const int number = testsupport::daoErrorOf([&] { edit::LadenLijstBestand(dataFile("GenreCD.txt"), list, true); });
     QCOMPARE(number, edit::ListFileError::FileNotFound);
     QCOMPARE(list->count(), 0);
     QCOMPARE(list->currentText(), QString());
@@ -322,16 +341,46 @@ void tst_LijstBestand::fillsTheWindowsDropDowns_data()
     QTest::addColumn<QString>("kast");
     QTest::addColumn<int>("filled");
 
-    QTest::newRow("Boeken") << Categorie::Boeken << "GenreBoek" << "Aantal2" << "AardBoek" << "" << "" << 9;
-    QTest::newRow("CD") << Categorie::CD << "GenreCD" << "Aantal" << "AardCDVD" << "Bijlage" << "Case" << 11;
-    QTest::newRow("Vinyl") << Categorie::Vinyl << "GenreCD" << "Aantal" << "AardVinyl" << "Bijlage" << "Case" << 11;
-    QTest::newRow("DVD") << Categorie::DVD << "GenreDVD" << "Aantal" << "AardCDVD" << "Bijlage" << "Case" << 11;
-    QTest::newRow("Video") << Categorie::Video << "GenreDVD" << "Aantal" << "AardVideo" << "" << "Case" << 10;
-    QTest::newRow("Software") << Categorie::Software << "GenreSoftware" << "Aantal" << "AardCDVD" << "Bijlage"
+    QTest::newRow("Boeken") << Categorie::Boeken << "GenreBoek"
+                            << "Aantal2"
+                            << "AardBoek"
+                            << ""
+                            << "" << 9;
+    QTest::newRow("CD") << Categorie::CD << "GenreCD"
+                        << "Aantal"
+                        << "AardCDVD"
+                        << "Bijlage"
+                        << "Case" << 11;
+    QTest::newRow("Vinyl") << Categorie::Vinyl << "GenreCD"
+                           << "Aantal"
+                           << "AardVinyl"
+                           << "Bijlage"
+                           << "Case" << 11;
+    QTest::newRow("DVD") << Categorie::DVD << "GenreDVD"
+                         << "Aantal"
+                         << "AardCDVD"
+                         << "Bijlage"
+                         << "Case" << 11;
+    QTest::newRow("Video") << Categorie::Video << "GenreDVD"
+                           << "Aantal"
+                           << "AardVideo"
+                           << ""
+                           << "Case" << 10;
+    QTest::newRow("Software") << Categorie::Software << "GenreSoftware"
+                              << "Aantal"
+                              << "AardCDVD"
+                              << "Bijlage"
                               << "Case" << 11;
-    QTest::newRow("Spellen") << Categorie::Spellen << "GenreSpel" << "Aantal" << "AardSpel" << "Bijlage" << "Case"
-                             << 11;
-    QTest::newRow("Strips") << Categorie::Strips << "GenreStrip" << "Aantal3" << "AardStrip" << "" << "" << 9;
+    QTest::newRow("Spellen") << Categorie::Spellen << "GenreSpel"
+                             << "Aantal"
+                             << "AardSpel"
+                             << "Bijlage"
+                             << "Case" << 11;
+    QTest::newRow("Strips") << Categorie::Strips << "GenreStrip"
+                            << "Aantal3"
+                            << "AardStrip"
+                            << ""
+                            << "" << 9;
 }
 
 void tst_LijstBestand::fillsTheWindowsDropDowns()
@@ -348,11 +397,17 @@ void tst_LijstBestand::fillsTheWindowsDropDowns()
     for (const QString &file : allListFiles)
         QVERIFY(writeFile(dataFile(file + ".txt"), QString("2 %1\r\n1 %1\r\n").arg(file).toUtf8()));
 
-    const QMap<QString, QString> expectedFile{
-        {"cboGenre", genre},     {"cboTaal", "Taal"},        {"cboDoelgroep", "Doelgroep"},
-        {"cboAantal", aantal},   {"cboRek", "Aantal"},       {"cboStatus", "Status"},
-        {"cboWaardering", "Waardering"}, {"cboAard", aard}, {"cboJaar", "Jaar"},
-        {"cboBijlage", bijlage}, {"cboCase", kast}};
+    const QMap<QString, QString> expectedFile{{"cboGenre", genre},
+                                              {"cboTaal", "Taal"},
+                                              {"cboDoelgroep", "Doelgroep"},
+                                              {"cboAantal", aantal},
+                                              {"cboRek", "Aantal"},
+                                              {"cboStatus", "Status"},
+                                              {"cboWaardering", "Waardering"},
+                                              {"cboAard", aard},
+                                              {"cboJaar", "Jaar"},
+                                              {"cboBijlage", bijlage},
+                                              {"cboCase", kast}};
 
     // The fill order: the window's drop-downs in the fixed order.
     QStringList order;
@@ -378,8 +433,8 @@ void tst_LijstBestand::fillsTheWindowsDropDowns()
         }
         ++filledCount;
         const QStringList inFileOrder{"2 " + file, "1 " + file};
-        const QStringList expected = sortedComboBoxes.contains(name) ? QStringList{"1 " + file, "2 " + file}
-                                                                     : inFileOrder;
+        const QStringList expected =
+            sortedComboBoxes.contains(name) ? QStringList{"1 " + file, "2 " + file} : inFileOrder;
         QVERIFY2(entriesOf(list) == expected,
                  qPrintable(name + ": " + entriesOf(list).join(" | ") + " (expected " + expected.join(" | ") + ")"));
         QVERIFY2(list->currentText().isEmpty(), qPrintable(name));
@@ -461,8 +516,7 @@ void tst_LijstBestand::aanpassenYes_data()
     QTest::newRow("Boeken, cancelled") << Categorie::Boeken << "GenreBoek.txt" << std::optional<QString>();
     QTest::newRow("Strips, cancelled") << Categorie::Strips << "GenreStrip.txt" << std::optional<QString>();
     QTest::newRow("CD, cancelled") << Categorie::CD << "GenreSpel.txt" << std::optional<QString>();
-    QTest::newRow("Video, file confirmed") << Categorie::Video << "GenreSpel.txt"
-                                           << std::optional<QString>("Taal.txt");
+    QTest::newRow("Video, file confirmed") << Categorie::Video << "GenreSpel.txt" << std::optional<QString>("Taal.txt");
 }
 
 void tst_LijstBestand::aanpassenYes()

@@ -83,8 +83,8 @@ frmRecord &TestOpslaan::addWindow(Categorie categorie, qint64 counter)
 void TestOpslaan::save(frmRecord &window, std::optional<ui::Answer> another)
 {
     if (another) {
-        m_f.desktop().answerNext(ui::Answer::Ok);   // the confirmation
-        m_f.desktop().answerNext(*another);          // the question
+        m_f.desktop().answerNext(ui::Answer::Ok); // the confirmation
+        m_f.desktop().answerNext(*another);       // the question
     }
     window.controls().cmdOpslaan->click();
 }
@@ -109,10 +109,12 @@ void TestOpslaan::add_storesEveryColumn_data()
     QTest::addColumn<QString>("question");
     QTest::newRow("Boeken") << Categorie::Boeken << "Het boek werd toegevoegd aan de database."
                             << "Nog een boek toevoegen ?";
-    QTest::newRow("CD") << Categorie::CD << "De CD werd toegevoegd aan de database." << "Nog een CD toevoegen ?";
+    QTest::newRow("CD") << Categorie::CD << "De CD werd toegevoegd aan de database."
+                        << "Nog een CD toevoegen ?";
     QTest::newRow("Vinyl") << Categorie::Vinyl << "De plaat / tape werd toegevoegd aan de database."
                            << "Nog een plaat / tape toevoegen ?";
-    QTest::newRow("DVD") << Categorie::DVD << "De DVD werd toegevoegd aan de database." << "Nog een DVD toevoegen ?";
+    QTest::newRow("DVD") << Categorie::DVD << "De DVD werd toegevoegd aan de database."
+                         << "Nog een DVD toevoegen ?";
     QTest::newRow("Video") << Categorie::Video << "De video / film werd toegevoegd aan de database."
                            << "Nog een video / film toevoegen ?";
     QTest::newRow("Software") << Categorie::Software << "De software werd toegevoegd aan de database."
@@ -135,7 +137,7 @@ void TestOpslaan::add_storesEveryColumn()
     c.txtISBN->setText(QStringLiteral("  code  "));
     chooseFromList(c.cboStatus, QStringLiteral("Uitgeleend"));
     c.txtUitgeleend->setText(QStringLiteral("Piet"));
-    c.cboTaal->setEditText(QStringLiteral("Latijn"));   // typed, in no list
+    c.cboTaal->setEditText(QStringLiteral("Latijn")); // typed, in no list
 
     save(window, ui::Answer::No);
 
@@ -161,17 +163,17 @@ void TestOpslaan::add_storesEveryColumn()
     QCOMPARE(row[5].toString(), QStringLiteral("5"));
     QCOMPARE(row[6].toString(), QStringLiteral("Latijn"));
     QCOMPARE(row[7].toString(), QString::number(QDate::currentDate().year()));
-    QCOMPARE(row[8].toLongLong(), 123400);   // 12,34 in ten-thousandths
+    QCOMPARE(row[8].toLongLong(), 123400); // 12,34 in ten-thousandths
     QCOMPARE(row[9].toString(), QStringLiteral("  code  "));
     QCOMPARE(row[10].toString(), QStringLiteral(" - - - - -"));
     QCOMPARE(row[11].toString(), QStringLiteral("Uitgeleend"));
     QCOMPARE(row[12].toString(), dao::dateText(QDate::currentDate()));
-    QVERIFY(!row[13].isValid());   // no photo chosen
+    QVERIFY(!row[13].isValid()); // no photo chosen
     QCOMPARE(row[14].toString(), QStringLiteral("Piet"));
     QCOMPARE(row[15].toString(), QStringLiteral("1"));
     QCOMPARE(row[16].toString(), QString(info.aardDefault));
     if (row.size() > 17) {
-        QCOMPARE(row[17].toString(), QStringLiteral("Neen"));   // Video too, from its hidden list
+        QCOMPARE(row[17].toString(), QStringLiteral("Neen")); // Video too, from its hidden list
         QCOMPARE(row[18].toString(), QString(info.caseDefault));
     }
     QCOMPARE(m_f.counter(categorie).toLongLong(), 11);
@@ -189,9 +191,9 @@ void TestOpslaan::add_yesYesNoStoresThreeItems()
     QCOMPARE(m_finished->size(), 0);
     QCOMPARE(c.msdNummer->text(), QStringLiteral("22"));
     QCOMPARE(c.lblNummer->text(), QStringLiteral("22"));
-    QCOMPARE(c.txtTitel->text(), QString());   // cleared for the next item
+    QCOMPARE(c.txtTitel->text(), QString()); // cleared for the next item
     QCOMPARE(c.lblTitel->text(), QStringLiteral("TOEVOEGEN"));
-    QCOMPARE(m_f.counter(Categorie::CD).toLongLong(), 22);   // the number proposed next
+    QCOMPARE(m_f.counter(Categorie::CD).toLongLong(), 22); // the number proposed next
     // The record set stands on the item just stored.
     QCOMPARE(m_f.recordWindow(Categorie::CD).rsItem->Fields(0).Text(), QStringLiteral("21"));
 
@@ -235,7 +237,7 @@ void TestOpslaan::add_yesThenCloseLeavesTheCounterAhead()
 void TestOpslaan::add_duplicateNumberIsRefused()
 {
     m_f.addItem(Categorie::Vinyl, Fixture::fullItem(Categorie::Vinyl, QStringLiteral("4")));
-    frmRecord &window = addWindow(Categorie::Vinyl, 3);   // the counter behind the table
+    frmRecord &window = addWindow(Categorie::Vinyl, 3); // the counter behind the table
 
     save(window);
 
@@ -254,11 +256,19 @@ void TestOpslaan::add_requiredInputs_data()
 {
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QString>("auteur");
-    QTest::addColumn<QString>("focus");   // empty: stored
-    QTest::newRow("no title, no author") << "" << "" << "txtTitel";
-    QTest::newRow("no title") << "" << "Multatuli" << "txtTitel";
-    QTest::newRow("no author") << "Max Havelaar" << "" << "txtAuteur";
-    QTest::newRow("blanks count as text") << "   " << " " << "";
+    QTest::addColumn<QString>("focus"); // empty: stored
+    QTest::newRow("no title, no author") << ""
+                                         << ""
+                                         << "txtTitel";
+    QTest::newRow("no title") << ""
+                              << "Multatuli"
+                              << "txtTitel";
+    QTest::newRow("no author") << "Max Havelaar"
+                               << ""
+                               << "txtAuteur";
+    QTest::newRow("blanks count as text") << "   "
+                                          << " "
+                                          << "";
 }
 
 void TestOpslaan::add_requiredInputs()
@@ -336,7 +346,7 @@ void TestOpslaan::add_refusedTextRollsBack()
     QCOMPARE(m_f.desktop().messages().size(), 1);
     QVERIFY(m_f.items(Categorie::Video).isEmpty());
     QCOMPARE(m_f.counter(Categorie::Video).toLongLong(), 0);
-    QCOMPARE(window.controls().txtPrijs->amountText(), QStringLiteral("0"));   // set before the failure
+    QCOMPARE(window.controls().txtPrijs->amountText(), QStringLiteral("0")); // set before the failure
     QCOMPARE(window.controls().cboGenre->currentText().size(), 256);
     QCOMPARE(m_finished->size(), 0);
     QVERIFY(!shell::Verbinding().inTransaction());
@@ -351,7 +361,7 @@ void TestOpslaan::add_refusedTextRollsBack()
 
 void TestOpslaan::add_withoutNumberIsRefused()
 {
-    m_f.counters().publish(false);   // no counter when the window opened
+    m_f.counters().publish(false); // no counter when the window opened
     frmRecord &window = addWindow(Categorie::Strips, 0);
     QCOMPARE(window.controls().msdNummer->text(), QString());
 
@@ -390,11 +400,11 @@ void TestOpslaan::add_counterStepFailureKeepsTheItem()
 
     save(window, ui::Answer::No);
 
-    QCOMPARE(m_f.desktop().messages().size(), 3);   // added, the question, the error
+    QCOMPARE(m_f.desktop().messages().size(), 3); // added, the question, the error
     QCOMPARE(errorNumbers(), QStringList{QStringLiteral("3021")});
     QCOMPARE(m_f.items(Categorie::Boeken).size(), 1);
     QCOMPARE(m_f.items(Categorie::Boeken).first().at(0).toString(), QStringLiteral("31"));
-    QCOMPARE(m_finished->size(), 0);   // stays open, even after No
+    QCOMPARE(m_finished->size(), 0); // stays open, even after No
     QVERIFY(!shell::Verbinding().inTransaction());
 }
 
@@ -543,7 +553,7 @@ void TestOpslaan::change_rewritesTheRowAndKeepsTheRest()
     expected[1] = QStringLiteral("Nieuwe titel");
     expected[8] = qint64(12345000);
     for (int column = 0; column < expected.size(); ++column)
-        QCOMPARE(after[0][column], expected[column]);   // number, date, photo, Video's inlets kept
+        QCOMPARE(after[0][column], expected[column]); // number, date, photo, Video's inlets kept
     QCOMPARE(after[0][13].toByteArray(), photo);
     QCOMPARE(after[1], before[1]);
     QCOMPARE(m_f.counter(categorie).toLongLong(), 50);
@@ -628,12 +638,12 @@ void TestOpslaan::photo_thatCannotBeStored()
     Row item = Fixture::fullItem(Categorie::Spellen, QStringLiteral("1"));
     item.insert(QStringLiteral("Foto"), old);
     m_f.addItem(Categorie::Spellen, item);
-    frmRecord &window = toevoegen ? addWindow(Categorie::Spellen, 1)
-                                  : m_f.loadFilled(Categorie::Spellen, QStringLiteral("1"));
+    frmRecord &window =
+        toevoegen ? addWindow(Categorie::Spellen, 1) : m_f.loadFilled(Categorie::Spellen, QStringLiteral("1"));
     const QString path = m_f.writeFile(QStringLiteral("weg.bmp"), recordtest::pictureBytes(Qt::green, "BMP"));
     m_f.desktop().chooseNext(path);
     window.cmdInvoegenFoto_Click();
-    QVERIFY(QFile::remove(path));   // gone before the save
+    QVERIFY(QFile::remove(path)); // gone before the save
 
     save(window, toevoegen ? std::optional(ui::Answer::No) : std::nullopt);
 

@@ -63,10 +63,10 @@ ReadBack readBack(const QString &path)
 
 bool near(QColor actual, QColor expected)
 {
-    const int tolerance = 24;   // JPEG, on the way in or out
+    const int tolerance = 24; // JPEG, on the way in or out
     return std::abs(actual.red() - expected.red()) <= tolerance
-        && std::abs(actual.green() - expected.green()) <= tolerance
-        && std::abs(actual.blue() - expected.blue()) <= tolerance;
+           && std::abs(actual.green() - expected.green()) <= tolerance
+           && std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
 } // namespace
@@ -96,10 +96,7 @@ private:
     // A change window on item 5 of the category, whose stored photo is the
     // test picture as a file of that format.
     frmRecord &windowWithStoredPhoto(Categorie categorie, const char *format);
-    QString beeld(const QString &name = QString()) const
-    {
-        return m_f.folder() + QStringLiteral("/Beeld/") + name;
-    }
+    QString beeld(const QString &name = QString()) const { return m_f.folder() + QStringLiteral("/Beeld/") + name; }
     QStringList beeldFiles() const
     {
         return QDir(beeld()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -142,12 +139,13 @@ void TestPhotoExport::export_cancelledWritesAndSaysNothing()
     window.cmdAanpassen_Click();
     m_f.desktop().clear();
 
-    window.controls().cmdOpslaanFoto->click();   // the dialog is cancelled
+    window.controls().cmdOpslaanFoto->click(); // the dialog is cancelled
 
     QCOMPARE(m_f.desktop().fileRequests().size(), 1);
     const ui::FileRequest &request = m_f.desktop().fileRequests().first();
     QCOMPARE(request.kind, ui::FileRequest::Save);
-    QCOMPARE(QFileInfo(request.start).absoluteFilePath(), QFileInfo(beeld(QStringLiteral("foto1.gif"))).absoluteFilePath());
+    QCOMPARE(QFileInfo(request.start).absoluteFilePath(),
+             QFileInfo(beeld(QStringLiteral("foto1.gif"))).absoluteFilePath());
     QVERIFY(!request.title.isEmpty() && !request.title.contains(QStringLiteral("Tekstbestand")));
     for (const char *pattern : {"*.gif", "*.bmp", "*.jpg", "*.png", "*.ico"})
         QVERIFY2(request.filter.contains(QLatin1String(pattern)), pattern);
@@ -159,9 +157,9 @@ void TestPhotoExport::export_cancelledWritesAndSaysNothing()
 
 void TestPhotoExport::export_writesTheFormatOfTheName_data()
 {
-    QTest::addColumn<QByteArray>("stored");   // the stored photo's format
+    QTest::addColumn<QByteArray>("stored"); // the stored photo's format
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("written");  // as a reader recognises it
+    QTest::addColumn<QByteArray>("written"); // as a reader recognises it
 
     QTest::newRow("the default name") << QByteArray("JPG") << "foto1.gif" << QByteArray("gif");
     QTest::newRow(".bmp") << QByteArray("JPG") << "hoes.bmp" << QByteArray("bmp");
@@ -196,7 +194,7 @@ void TestPhotoExport::export_writesTheFormatOfTheName()
     QVERIFY(window.controls().Foto1->size() != PictureSize);
     QVERIFY(near(file.image.pixelColor(10, 60), Qt::red));
     QVERIFY(near(file.image.pixelColor(190, 60), Qt::blue));
-    QCOMPARE(beeldFiles(), files);   // no temporary file left beside it
+    QCOMPARE(beeldFiles(), files); // no temporary file left beside it
 }
 
 void TestPhotoExport::export_changesNeitherItemNorPictureNorChoice()
@@ -217,8 +215,7 @@ void TestPhotoExport::export_changesNeitherItemNorPictureNorChoice()
     m_f.desktop().chooseNext(beeld(QStringLiteral("export.png")));
     c.cmdOpslaanFoto->click();
 
-    QCOMPARE(readBack(beeld(QStringLiteral("export.png"))).image.convertToFormat(QImage::Format_RGB32),
-             chosen);
+    QCOMPARE(readBack(beeld(QStringLiteral("export.png"))).image.convertToFormat(QImage::Format_RGB32), chosen);
     QCOMPARE(c.Foto1->Picture(), shown);
     QCOMPARE(c.Foto1->NaamFotoBestand(), chosenFile);
     QCOMPARE(m_f.items(Categorie::Spellen), itemsBefore);
@@ -232,7 +229,7 @@ void TestPhotoExport::export_replacesAFileWithoutAQuestion()
     QVERIFY(!m_f.writeFile(QStringLiteral("Beeld/foto1.gif"), QByteArray("geen foto")).isEmpty());
     QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const QStringList files = beeldFiles();
-    m_f.desktop().chooseNext(target);   // as the dialog proposes it
+    m_f.desktop().chooseNext(target); // as the dialog proposes it
 
     window.controls().cmdOpslaanFoto->click();
 
@@ -245,8 +242,8 @@ void TestPhotoExport::export_replacesAFileWithoutAQuestion()
 
 void TestPhotoExport::export_failureIsShownAndLeavesTheTarget_data()
 {
-    QTest::addColumn<QString>("name");    // below Beeld/
-    QTest::addColumn<int>("width");       // of the picture shown; 0: the stored one
+    QTest::addColumn<QString>("name"); // below Beeld/
+    QTest::addColumn<int>("width");    // of the picture shown; 0: the stored one
     QTest::addColumn<QString>("inMessage");
 
     QTest::newRow("a folder that is missing") << "weg/hoes.png" << 0 << "weg";
@@ -292,15 +289,14 @@ void TestPhotoExport::export_failureIsShownAndLeavesTheTarget()
 void TestPhotoExport::links_followTheCategory_data()
 {
     QTest::addColumn<Categorie>("categorie");
-    QTest::addColumn<QStringList>("labels");    // from top to bottom
+    QTest::addColumn<QStringList>("labels"); // from top to bottom
     QTest::addColumn<QList<LinkSite>>("sites");
 
     const QStringList three{"lblLink", "lblLink2", "lblLink3"};
     const QStringList four{"lblLink4", "lblLink", "lblLink2", "lblLink3"};
     const QList<LinkSite> searchSites{LinkSite::Shop, LinkSite::SearchBelgium, LinkSite::SearchNetherlands};
     const QList<LinkSite> coverSites{LinkSite::Shop, LinkSite::CoverSiteA, LinkSite::CoverSiteB};
-    const QList<LinkSite> filmSites{LinkSite::FilmDatabase, LinkSite::Shop, LinkSite::CoverSiteA,
-                                    LinkSite::CoverSiteB};
+    const QList<LinkSite> filmSites{LinkSite::FilmDatabase, LinkSite::Shop, LinkSite::CoverSiteA, LinkSite::CoverSiteB};
     QTest::newRow("Boeken") << Categorie::Boeken << three << searchSites;
     QTest::newRow("CD") << Categorie::CD << three << coverSites;
     QTest::newRow("Vinyl") << Categorie::Vinyl << three << coverSites;

@@ -30,7 +30,7 @@ struct ImageData
 {
     QList<int> blockLengths;
     QList<int> codes;
-    bool endsWithTrailer = false;   // block terminator, trailer, end of file
+    bool endsWithTrailer = false; // block terminator, trailer, end of file
 };
 
 ImageData imageData(const QByteArray &file)
@@ -84,8 +84,8 @@ QImage colourPicture(QImage::Format format, int width, int height)
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgba((x * 37 + y * 11) & 255, (x * 5 + y * 29) & 255, (x * y * 3) & 255,
-                                       (x * 17 + y) & 255));
+            image.setPixel(
+                x, y, qRgba((x * 37 + y * 11) & 255, (x * 5 + y * 29) & 255, (x * y * 3) & 255, (x * 17 + y) & 255));
     return image.convertToFormat(format);
 }
 
@@ -166,7 +166,10 @@ QString differences(const QImage &picture, const QImage &read, int transIndex)
             const bool ok = expected.index == transIndex ? qAlpha(got) == 0 : got == expected.colour;
             if (!ok)
                 return QStringLiteral("pixel (%1, %2): %3 for %4 (index %5)")
-                    .arg(x).arg(y).arg(got, 8, 16, QLatin1Char('0')).arg(expected.colour, 8, 16, QLatin1Char('0'))
+                    .arg(x)
+                    .arg(y)
+                    .arg(got, 8, 16, QLatin1Char('0'))
+                    .arg(expected.colour, 8, 16, QLatin1Char('0'))
                     .arg(expected.index);
         }
     return {};
@@ -342,10 +345,8 @@ void TestGif::cubeColours()
         QRgb given;
         QRgb written;
     } cases[] = {
-        {qRgb(32, 96, 160), qRgb(0, 64, 128)},
-        {qRgb(33, 97, 161), qRgb(64, 128, 192)},
-        {qRgb(223, 224, 255), qRgb(192, 255, 255)},
-        {qRgb(0, 64, 192), qRgb(0, 64, 192)},
+        {qRgb(32, 96, 160), qRgb(0, 64, 128)},      {qRgb(33, 97, 161), qRgb(64, 128, 192)},
+        {qRgb(223, 224, 255), qRgb(192, 255, 255)}, {qRgb(0, 64, 192), qRgb(0, 64, 192)},
         {qRgb(31, 65, 128), qRgb(0, 64, 128)},
     };
     const int count = int(std::size(cases));

@@ -356,8 +356,7 @@ void TestLaadAnimGif::failureWhileCutting()
         m_desktop->clear();
         qputenv("TMPDIR", folder.toLocal8Bit());
         QVERIFY(!LaadAnimGif(write(makeGif(good), QStringLiteral("good.gif")), frames));
-        QCOMPARE(m_desktop->messageTexts(),
-                 QStringList{QStringLiteral("Fout Nr. 75 bij het openen van het bestand.")});
+        QCOMPARE(m_desktop->messageTexts(), QStringList{QStringLiteral("Fout Nr. 75 bij het openen van het bestand.")});
         QCOMPARE(frames.size(), 1);
         QCOMPARE(frames[0].delay, 400);
     }
@@ -383,8 +382,7 @@ void TestLaadAnimGif::oneFrameFilesArePrivateAndGone()
     QFile kept(m_dir->filePath(QStringLiteral("temp.gif")));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), decoy);
-    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList());
+    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void TestLaadAnimGif::frameCountLimit_data()
@@ -459,9 +457,10 @@ void TestLaadAnimGif::memoryFollowsTheFramesOwnSizes()
         QCOMPARE(frames[5].offset, QPoint(200, 150));
         QCOMPARE(colourOf(frames[5].picture, 0, 0), kColours[1]);
     } else {
-        QCOMPARE(m_desktop->messageTexts(), QStringList{QStringLiteral("Fout Nr. 481 bij het openen van het bestand.")});
+        QCOMPARE(m_desktop->messageTexts(),
+                 QStringList{QStringLiteral("Fout Nr. 481 bij het openen van het bestand.")});
         QVERIFY(frames.size() < 40);
-        QCOMPARE(picture::AantalBeelden(), 1);   // the earlier file's
+        QCOMPARE(picture::AantalBeelden(), 1); // the earlier file's
     }
 }
 
@@ -472,7 +471,7 @@ void TestLaadAnimGif::catalogueAnimation()
     QVERIFY(m_desktop->messages().isEmpty());
     QCOMPARE(frames.size(), 6);
     QCOMPARE(picture::AantalBeelden(), 5);
-    QCOMPARE(picture::AantalHerhalingen(), 0);   // loops forever
+    QCOMPARE(picture::AantalHerhalingen(), 0); // loops forever
     const int delays[] = {500, 120, 200, 80, 160, 900};
     for (int k = 0; k < 6; ++k) {
         QCOMPARE(frames[k].delay, delays[k]);

@@ -89,7 +89,8 @@ bool writeSparseFile(const QString &path, qint64 length)
 
 Row book(const QString &nummer, const QVariant &foto = {})
 {
-    return Row{{QStringLiteral("Nummer"), nummer}, {QStringLiteral("Titel"), QStringLiteral("Boek ") + nummer},
+    return Row{{QStringLiteral("Nummer"), nummer},
+               {QStringLiteral("Titel"), QStringLiteral("Boek ") + nummer},
                {QStringLiteral("Foto"), foto}};
 }
 
@@ -197,9 +198,9 @@ void TestPhoto::init()
 void TestPhoto::piecesOfAFile_data()
 {
     QTest::addColumn<qint64>("length");
-    QTest::addColumn<qint64>("available");   // bytes the file gives
+    QTest::addColumn<qint64>("available"); // bytes the file gives
     QTest::addColumn<bool>("complete");
-    QTest::addColumn<QList<int>>("pieces");  // the sizes, or a first size and a count
+    QTest::addColumn<QList<int>>("pieces"); // the sizes, or a first size and a count
 
     QTest::newRow("1") << qint64(1) << qint64(1) << true << QList<int>{1};
     QTest::newRow("1023") << qint64(1023) << qint64(1023) << true << QList<int>{1023};
@@ -399,8 +400,10 @@ void TestPhoto::showsTheColumnThroughTheTemporaryFile_data()
     QTest::newRow("BMP") << pictureBytes("BMP", size, Qt::red) << size << CursorLocation::Client;
     QTest::newRow("JPEG") << pictureBytes("JPEG", QSize(40, 30), Qt::red) << QSize(40, 30) << CursorLocation::Client;
     // Qt writes no GIF: one red point, by hand.
-    const QByteArray gif = QByteArray::fromHex("474946383961010001008000" "00ff0000000000"
-                                               "2c0000000001000100000202440100" "3b");
+    const QByteArray gif = QByteArray::fromHex("474946383961010001008000"
+                                               "00ff0000000000"
+                                               "2c0000000001000100000202440100"
+                                               "3b");
     QTest::newRow("GIF") << gif << QSize(1, 1) << CursorLocation::Client;
     QTest::newRow("ICO") << pictureBytes("ICO", QSize(16, 16), Qt::red) << QSize(16, 16) << CursorLocation::Client;
     QTest::newRow("large BMP") << pictureBytes("BMP", QSize(300, 200), Qt::red) << QSize(300, 200)
@@ -639,10 +642,14 @@ void TestPhoto::chooserRemembersTheFolder_data()
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("folder");
 
-    QTest::newRow("picture folder") << "/home/eigenaar/Brosvelde/Beeld/x.jpg" << "/home/eigenaar/Brosvelde/Beeld";
-    QTest::newRow("root folder") << "/x.jpg" << "/";
-    QTest::newRow("name ending in a blank") << "/mnt/foto's/y.gif " << "/mnt/foto's";
-    QTest::newRow("folder starting with a blank") << "/mnt/ oud/y.gif" << "/mnt/ oud";
+    QTest::newRow("picture folder") << "/home/eigenaar/Brosvelde/Beeld/x.jpg"
+                                    << "/home/eigenaar/Brosvelde/Beeld";
+    QTest::newRow("root folder") << "/x.jpg"
+                                 << "/";
+    QTest::newRow("name ending in a blank") << "/mnt/foto's/y.gif "
+                                            << "/mnt/foto's";
+    QTest::newRow("folder starting with a blank") << "/mnt/ oud/y.gif"
+                                                  << "/mnt/ oud";
     const QString deep = QStringLiteral("/") + QStringList(30, QStringLiteral("een-lange-map")).join('/');
     QTest::newRow("path over 254 characters") << deep + "/z.bmp" << deep;
 }
@@ -726,8 +733,7 @@ void TestPhoto::dialogShowsTheFiltersAsGiven_data()
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("pictures") << pictureFilter
                               << QStringList{"Afbeeldingen(*.bmp;*.ico;*.gif;*.jpg)", "All Files (*.*)"};
-    QTest::newRow("text files") << "Tekstbestanden (*.txt)|*.txt|"
-                                << QStringList{"Tekstbestanden (*.txt)"};
+    QTest::newRow("text files") << "Tekstbestanden (*.txt)|*.txt|" << QStringList{"Tekstbestanden (*.txt)"};
     QTest::newRow("a plain description") << "Tekst|*.txt;*.lst|" << QStringList{"Tekst"};
 }
 
@@ -754,17 +760,43 @@ void TestPhoto::kiesBestandFillsInItsArguments_data()
     QTest::addColumn<QString>("laatsteMap");
     QTest::addColumn<QString>("expectedFilter");
     QTest::addColumn<QString>("expectedTitel");
-    QTest::addColumn<QString>("expectedBeginMap");   // "<program>" stands for the program's folder
+    QTest::addColumn<QString>("expectedBeginMap"); // "<program>" stands for the program's folder
 
-    QTest::newRow("as given") << "Tekst|*.txt|" << "Kies" << "/tmp/a" << "" << "Tekst|*.txt|" << "Kies" << "/tmp/a";
-    QTest::newRow("filter gets its last bar") << "Tekst|*.txt" << "Kies" << "/tmp/a" << ""
-                                              << "Tekst|*.txt|" << "Kies" << "/tmp/a";
-    QTest::newRow("empty title and folder") << "Tekst|*.txt|" << "" << "" << ""
-                                            << "Tekst|*.txt|" << "Openen bestand" << "<program>/";
-    QTest::newRow("last folder wins") << "Tekst|*.txt|" << "Kies" << "/tmp/a" << "/srv/beelden"
-                                      << "Tekst|*.txt|" << "Kies" << "/srv/beelden";
-    QTest::newRow("last folder fills an empty one") << "Tekst|*.txt|" << "Kies" << "" << "/srv/beelden"
-                                                    << "Tekst|*.txt|" << "Kies" << "/srv/beelden";
+    QTest::newRow("as given") << "Tekst|*.txt|"
+                              << "Kies"
+                              << "/tmp/a"
+                              << ""
+                              << "Tekst|*.txt|"
+                              << "Kies"
+                              << "/tmp/a";
+    QTest::newRow("filter gets its last bar") << "Tekst|*.txt"
+                                              << "Kies"
+                                              << "/tmp/a"
+                                              << ""
+                                              << "Tekst|*.txt|"
+                                              << "Kies"
+                                              << "/tmp/a";
+    QTest::newRow("empty title and folder") << "Tekst|*.txt|"
+                                            << ""
+                                            << ""
+                                            << ""
+                                            << "Tekst|*.txt|"
+                                            << "Openen bestand"
+                                            << "<program>/";
+    QTest::newRow("last folder wins") << "Tekst|*.txt|"
+                                      << "Kies"
+                                      << "/tmp/a"
+                                      << "/srv/beelden"
+                                      << "Tekst|*.txt|"
+                                      << "Kies"
+                                      << "/srv/beelden";
+    QTest::newRow("last folder fills an empty one") << "Tekst|*.txt|"
+                                                    << "Kies"
+                                                    << ""
+                                                    << "/srv/beelden"
+                                                    << "Tekst|*.txt|"
+                                                    << "Kies"
+                                                    << "/srv/beelden";
 }
 
 void TestPhoto::kiesBestandFillsInItsArguments()
@@ -808,7 +840,7 @@ void TestPhoto::resetAndRefreshLeaveTheChosenFile()
     QVERIFY(writeFile(path, pictureBytes("PNG", QSize(6, 2), Qt::red)));
     Photo photo;
 
-    photo.Refresh();   // nothing chosen: nothing happens
+    photo.Refresh(); // nothing chosen: nothing happens
     QVERIFY(photo.Picture().isNull());
     choose(photo, desktop, path);
     photo.Reset();
@@ -1024,8 +1056,10 @@ void TestPhoto::savedPropertiesOnlyWhenChanged()
     QCOMPARE(written.first().first, key);
     QCOMPARE(written.first().second, value);
     // Set back to its default, the key is not written any more.
-    QVariantMap defaults{{QStringLiteral("Stretch"), true}, {QStringLiteral("ConnectionType"), 1},
-                         {QStringLiteral("BorderStyle"), 1}, {QStringLiteral("BackColor"), Photo::defaultBackColor()},
+    QVariantMap defaults{{QStringLiteral("Stretch"), true},
+                         {QStringLiteral("ConnectionType"), 1},
+                         {QStringLiteral("BorderStyle"), 1},
+                         {QStringLiteral("BackColor"), Photo::defaultBackColor()},
                          {QStringLiteral("Picture"), QImage()}};
     photo.readProperties(QVariantMap{{key, defaults.value(key)}});
     QVERIFY(photo.writeProperties().isEmpty());

@@ -26,16 +26,19 @@ inline report::Layout smallLayout(int detailHeight = 100)
     layout.caption = QStringLiteral("  KLEIN / LIJST");
     layout.leftMargin = layout.topMargin = layout.rightMargin = layout.bottomMargin = 100;
     layout.width = 3000;
-    layout.reportHeader = {300, {Control::label(QRect(0, 0, 400, 200), QStringLiteral("KOP")),
-                                 Control::date(QRect(400, 0, 2600, 200))}};
-    layout.pageHeader = {200, {Control::rectangle(QRect(0, 0, 2800, 190), QColor(238, 238, 238)),
-                               Control::label(QRect(0, 0, 900, 190), QStringLiteral("Nummer"))}};
-    layout.detail = {detailHeight, {Control::field(QRect(0, 0, 500, 100), QStringLiteral("Nummer")),
-                                    Control::field(QRect(600, 0, 2000, 100), QStringLiteral("Titel"))}};
-    layout.pageFooter = {150, {Control::label(QRect(1500, 0, 300, 150), QStringLiteral("blz.")),
-                               Control::pageNumber(QRect(1800, 0, 300, 150)).aligned(Qt::AlignRight),
-                               Control::label(QRect(2100, 0, 100, 150), QStringLiteral("/")).aligned(Qt::AlignHCenter),
-                               Control::pageCount(QRect(2200, 0, 300, 150))}};
+    layout.reportHeader = {
+        300, {Control::label(QRect(0, 0, 400, 200), QStringLiteral("KOP")), Control::date(QRect(400, 0, 2600, 200))}};
+    layout.pageHeader = {200,
+                         {Control::rectangle(QRect(0, 0, 2800, 190), QColor(238, 238, 238)),
+                          Control::label(QRect(0, 0, 900, 190), QStringLiteral("Nummer"))}};
+    layout.detail = {detailHeight,
+                     {Control::field(QRect(0, 0, 500, 100), QStringLiteral("Nummer")),
+                      Control::field(QRect(600, 0, 2000, 100), QStringLiteral("Titel"))}};
+    layout.pageFooter = {150,
+                         {Control::label(QRect(1500, 0, 300, 150), QStringLiteral("blz.")),
+                          Control::pageNumber(QRect(1800, 0, 300, 150)).aligned(Qt::AlignRight),
+                          Control::label(QRect(2100, 0, 100, 150), QStringLiteral("/")).aligned(Qt::AlignHCenter),
+                          Control::pageCount(QRect(2200, 0, 300, 150))}};
     layout.reportFooter = {500, {}};
     return layout;
 }

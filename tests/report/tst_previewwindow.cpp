@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -163,10 +163,10 @@ void TestPreviewWindow::zooming()
 
 void TestPreviewWindow::print_thePagesChosenOnThePaperChosen_data()
 {
-    QTest::addColumn<int>("from");   // 0: every page
+    QTest::addColumn<int>("from"); // 0: every page
     QTest::addColumn<int>("to");
     QTest::addColumn<bool>("a5");
-    QTest::addColumn<QStringList>("firstRows");   // of each printed page
+    QTest::addColumn<QStringList>("firstRows"); // of each printed page
     QTest::addColumn<QStringList>("footers");
 
     QTest::newRow("every page") << 0 << 0 << false << QStringList{"1", "4", "7"}
@@ -224,7 +224,7 @@ void TestPreviewWindow::print_cancelledPrintsNothing()
 void TestPreviewWindow::saveAsPdf_everyPageToTheChosenFile()
 {
     m_desktop->chooseNext(file("lijst"));
-    action("actLaatstePagina")->trigger();   // every page is saved, whatever page is shown
+    action("actLaatstePagina")->trigger(); // every page is saved, whatever page is shown
     action("actOpslaanPdf")->trigger();
 
     QCOMPARE(m_desktop->fileRequests().size(), 1);
@@ -236,7 +236,8 @@ void TestPreviewWindow::saveAsPdf_everyPageToTheChosenFile()
     // The name chosen without an extension gets ".pdf".
     const QString pdf = file("lijst.pdf");
     QCOMPARE(testsupport::pdfPageCount(pdf), 3);
-    QCOMPARE(QString(testsupport::pdfLines(pdf, 1).constFirst()).section(QLatin1Char(' '), 0, 0), QStringLiteral("KOP"));
+    QCOMPARE(QString(testsupport::pdfLines(pdf, 1).constFirst()).section(QLatin1Char(' '), 0, 0),
+             QStringLiteral("KOP"));
 }
 
 void TestPreviewWindow::saveAsPdf_unwritableFileIsReported()

@@ -21,11 +21,11 @@ using report::Control;
 using report::Layout;
 using report::Page;
 using report::Report;
+using reporttest::smallLayout;
 using testsupport::daoErrorOf;
 using testsupport::guarded;
-using testsupport::Row;
 using testsupport::numberedItems;
-using reporttest::smallLayout;
+using testsupport::Row;
 
 namespace {
 
@@ -132,7 +132,7 @@ void TestReport::cleanup()
 void TestReport::pagination_data()
 {
     QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("reportFooterHeight");   // 0: a footer without controls
+    QTest::addColumn<int>("reportFooterHeight"); // 0: a footer without controls
     QTest::addColumn<int>("detailHeight");
     QTest::addColumn<QString>("pages");
 
@@ -179,9 +179,9 @@ void TestReport::pages_headersFootersAndRowsInTheirPlaces()
             QCOMPARE(texts(itemsAt(items, headerTop)), QStringList{QStringLiteral("Nummer")});
             QCOMPARE(itemsAt(items, headerTop).constFirst().box.left(), 100);
             // The footer at the bottom of every page, above the bottom margin.
-            QCOMPARE(texts(itemsAt(items, PaperHeight - 100 - 150)),
-                     (QStringList{QStringLiteral("blz."), QString::number(page), QStringLiteral("/"),
-                                  QStringLiteral("3")}));
+            QCOMPARE(
+                texts(itemsAt(items, PaperHeight - 100 - 150)),
+                (QStringList{QStringLiteral("blz."), QString::number(page), QStringLiteral("/"), QStringLiteral("3")}));
             // The rows in order, one band under the other from the page header
             // down, and nothing else between the headers and the footer.
             QStringList expected;
@@ -206,7 +206,8 @@ void TestReport::fill_takesTheRowsAsTheyStandAndReadsThemOnce()
     QList<Row> rows;
     const char *titles[] = {"Zee", "appel", "Bericht", "Avond", "zon"};
     for (int i = 0; i < 5; ++i)
-        rows << Row{{QStringLiteral("Nummer"), QString::number(i + 1)}, {QStringLiteral("Titel"), QString::fromUtf8(titles[i])}};
+        rows << Row{{QStringLiteral("Nummer"), QString::number(i + 1)},
+                    {QStringLiteral("Titel"), QString::fromUtf8(titles[i])}};
     QCOMPARE(fillBooks(rows), QString());
     guarded([&] {
         dao::Recordset &rs = openBooks();
@@ -219,7 +220,8 @@ void TestReport::fill_takesTheRowsAsTheyStandAndReadsThemOnce()
         QStringList titlesPrinted;
         for (int row = 0; row < filled.rowCount(); ++row)
             titlesPrinted << filled.value(row, 1).toString();
-        QCOMPARE(titlesPrinted, (QStringList{QStringLiteral("Zee"), QStringLiteral("Bericht"), QStringLiteral("appel")}));
+        QCOMPARE(titlesPrinted,
+                 (QStringList{QStringLiteral("Zee"), QStringLiteral("Bericht"), QStringLiteral("appel")}));
         QCOMPARE(rs.AbsolutePosition(), 2);
 
         // What the record set does afterwards changes nothing of the report.
@@ -298,7 +300,7 @@ void TestReport::paint_drawsAtTheTwipsPlacesWhateverTheResolution()
         layout.font.points = 4.5;
         dao::Recordset &rs = openBooks();
         const Report filled = Report::fill(layout, rs).withPaper(Paper);
-        const QRect titleBox(700, 600, 2000, 100);   // the title field of the first row, on the paper
+        const QRect titleBox(700, 600, 2000, 100); // the title field of the first row, on the paper
 
         for (const double scale : {0.1, 0.25}) {
             const QImage image = paintedPage(filled, 1, scale);
@@ -320,8 +322,10 @@ void TestReport::dateAndPaperComeFromTheLocale_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QSize>("paper");
 
-    QTest::newRow("nl_BE") << "nl_BE" << "woensdag 16 december 2026" << QSize(11906, 16838);
-    QTest::newRow("en_US") << "en_US" << "Wednesday, December 16, 2026" << QSize(12240, 15840);
+    QTest::newRow("nl_BE") << "nl_BE"
+                           << "woensdag 16 december 2026" << QSize(11906, 16838);
+    QTest::newRow("en_US") << "en_US"
+                           << "Wednesday, December 16, 2026" << QSize(12240, 15840);
 }
 
 void TestReport::dateAndPaperComeFromTheLocale()

@@ -29,20 +29,31 @@ void TestButtonIcons::everyButtonPictureIsInColour_data()
 {
     QTest::addColumn<bool>("desktopTheme");
     QTest::addColumn<Picture>("picture");
-    const struct {
+    const struct
+    {
         const char *name;
         Picture picture;
     } pictures[] = {
-        {"save", shell::saveButtonIcon},         {"close", shell::closeButtonIcon},
-        {"picture", shell::pictureButtonIcon},   {"add", shell::addButtonIcon},
-        {"change", shell::changeButtonIcon},     {"find", shell::findButtonIcon},
-        {"filter", shell::filterButtonIcon},     {"sort", shell::sortButtonIcon},
-        {"delete", shell::deleteButtonIcon},     {"refresh", shell::refreshButtonIcon},
-        {"first", shell::firstButtonIcon},       {"previous", shell::previousButtonIcon},
-        {"next", shell::nextButtonIcon},         {"last", shell::lastButtonIcon},
-        {"photo", shell::photoButtonIcon},       {"print", shell::printButtonIcon},
-        {"grid tab", shell::gridTabIcon},        {"form tab", shell::formTabIcon},
-        {"clear", shell::clearButtonIcon},       {"lists", shell::listsButtonIcon},
+        {"save", shell::saveButtonIcon},
+        {"close", shell::closeButtonIcon},
+        {"picture", shell::pictureButtonIcon},
+        {"add", shell::addButtonIcon},
+        {"change", shell::changeButtonIcon},
+        {"find", shell::findButtonIcon},
+        {"filter", shell::filterButtonIcon},
+        {"sort", shell::sortButtonIcon},
+        {"delete", shell::deleteButtonIcon},
+        {"refresh", shell::refreshButtonIcon},
+        {"first", shell::firstButtonIcon},
+        {"previous", shell::previousButtonIcon},
+        {"next", shell::nextButtonIcon},
+        {"last", shell::lastButtonIcon},
+        {"photo", shell::photoButtonIcon},
+        {"print", shell::printButtonIcon},
+        {"grid tab", shell::gridTabIcon},
+        {"form tab", shell::formTabIcon},
+        {"clear", shell::clearButtonIcon},
+        {"lists", shell::listsButtonIcon},
         {"export picture", shell::exportPictureButtonIcon},
     };
     // Drawn by the program, and as the desktop's icon theme gives them, whose

@@ -31,28 +31,69 @@ void TestCategorie::facts_data()
     QTest::addColumn<int>("counterPosition");
     QTest::addColumn<bool>("counterIs16Bit");
 
-    QTest::newRow("Boeken") << 0 << " Boeken" << "Boeken" << "mnuBoeken" << "tblBoeken" << 16 << "frmBoeken"
-                            << "frmBoekenRecord" << "rptBoeken" << "rptTransacties"
+    QTest::newRow("Boeken") << 0 << " Boeken"
+                            << "Boeken"
+                            << "mnuBoeken"
+                            << "tblBoeken" << 16 << "frmBoeken"
+                            << "frmBoekenRecord"
+                            << "rptBoeken"
+                            << "rptTransacties"
                             << "LaatsteNummerBoeken" << 9 << false;
-    QTest::newRow("CD") << 1 << " CD's" << "CD's" << "mnuCD" << "tblCD" << 18 << "frmCD" << "frmCDRecord"
-                        << "rptCD" << "rptTransacties5" << "LaatsteNummerCD" << 10 << false;
-    QTest::newRow("Vinyl") << 2 << " Vinyl" << "Vinyl" << "mnuVinyl" << "tblVinyl" << 18 << "frmVinyl"
-                           << "frmVinylRecord" << "rptVinyl" << "rptTransacties6"
+    QTest::newRow("CD") << 1 << " CD's"
+                        << "CD's"
+                        << "mnuCD"
+                        << "tblCD" << 18 << "frmCD"
+                        << "frmCDRecord"
+                        << "rptCD"
+                        << "rptTransacties5"
+                        << "LaatsteNummerCD" << 10 << false;
+    QTest::newRow("Vinyl") << 2 << " Vinyl"
+                           << "Vinyl"
+                           << "mnuVinyl"
+                           << "tblVinyl" << 18 << "frmVinyl"
+                           << "frmVinylRecord"
+                           << "rptVinyl"
+                           << "rptTransacties6"
                            << "LaatsteNummerVinyl" << 11 << false;
-    QTest::newRow("DVD") << 3 << " DVD's" << "DVD's" << "mnuDVD" << "tblDVD" << 18 << "frmDVD"
-                         << "frmDVDRecord" << "rptDVD" << "rptTransacties7" << "LaatsteNummerDVD"
-                         << 12 << false;
-    QTest::newRow("Video") << 4 << " Video's" << "Video's" << "mnuVideo" << "tblVideo" << 18 << "frmVideo"
-                           << "frmVideoRecord" << "rptVideo" << "rptTransacties8"
+    QTest::newRow("DVD") << 3 << " DVD's"
+                         << "DVD's"
+                         << "mnuDVD"
+                         << "tblDVD" << 18 << "frmDVD"
+                         << "frmDVDRecord"
+                         << "rptDVD"
+                         << "rptTransacties7"
+                         << "LaatsteNummerDVD" << 12 << false;
+    QTest::newRow("Video") << 4 << " Video's"
+                           << "Video's"
+                           << "mnuVideo"
+                           << "tblVideo" << 18 << "frmVideo"
+                           << "frmVideoRecord"
+                           << "rptVideo"
+                           << "rptTransacties8"
                            << "LaatsteNummerVideo" << 13 << false;
-    QTest::newRow("Software") << 5 << " Software" << "Software" << "mnuSoftware" << "tblSoftware" << 18
-                              << "frmSoftware" << "frmSoftwareRecord" << "rptSoftware"
-                              << "rptTransacties4" << "LaatsteNummerSoftware" << 14 << false;
-    QTest::newRow("Spellen") << 6 << " Spellen" << "Spellen" << "mnuSpellen" << "tblSpellen" << 18
-                             << "frmSpellen" << "frmSpellenRecord" << "rptSpellen"
-                             << "rptTransacties3" << "LaatsteNummerSpellen" << 15 << false;
-    QTest::newRow("Strips") << 7 << " Strips" << "Strips" << "mnuStrips" << "tblStrips" << 16 << "frmStrips"
-                            << "frmStripsRecord" << "rptStrips" << "rptTransacties2"
+    QTest::newRow("Software") << 5 << " Software"
+                              << "Software"
+                              << "mnuSoftware"
+                              << "tblSoftware" << 18 << "frmSoftware"
+                              << "frmSoftwareRecord"
+                              << "rptSoftware"
+                              << "rptTransacties4"
+                              << "LaatsteNummerSoftware" << 14 << false;
+    QTest::newRow("Spellen") << 6 << " Spellen"
+                             << "Spellen"
+                             << "mnuSpellen"
+                             << "tblSpellen" << 18 << "frmSpellen"
+                             << "frmSpellenRecord"
+                             << "rptSpellen"
+                             << "rptTransacties3"
+                             << "LaatsteNummerSpellen" << 15 << false;
+    QTest::newRow("Strips") << 7 << " Strips"
+                            << "Strips"
+                            << "mnuStrips"
+                            << "tblStrips" << 16 << "frmStrips"
+                            << "frmStripsRecord"
+                            << "rptStrips"
+                            << "rptTransacties2"
                             << "LaatsteNummerStrips" << 16 << true;
 }
 

@@ -19,12 +19,12 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QPointer>
 
 using namespace testsupport;
 
@@ -134,14 +134,20 @@ void TestFrmBrosvelde::secondCopyIsRefused()
 void TestFrmBrosvelde::missingOrUnusableCatalogueWarnsAndEnds_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("cause");   // the message's last line; none for a missing file
+    QTest::addColumn<QString>("cause"); // the message's last line; none for a missing file
     QTest::newRow("missing") << "missing" << QString();
-    QTest::newRow("no database") << "garbage" << "file is not a database";
-    QTest::newRow("damaged") << "damaged" << "database disk image is malformed";
-    QTest::newRow("empty file") << "empty" << "no such table: tblInstellingen";
-    QTest::newRow("another program's database") << "foreign" << "no such table: tblInstellingen";
-    QTest::newRow("no settings table") << "no settings" << "no such table: tblInstellingen";
-    QTest::newRow("locked by another program") << "locked" << "database is locked";
+    QTest::newRow("no database") << "garbage"
+                                 << "file is not a database";
+    QTest::newRow("damaged") << "damaged"
+                             << "database disk image is malformed";
+    QTest::newRow("empty file") << "empty"
+                                << "no such table: tblInstellingen";
+    QTest::newRow("another program's database") << "foreign"
+                                                << "no such table: tblInstellingen";
+    QTest::newRow("no settings table") << "no settings"
+                                       << "no such table: tblInstellingen";
+    QTest::newRow("locked by another program") << "locked"
+                                               << "database is locked";
 }
 
 void TestFrmBrosvelde::missingOrUnusableCatalogueWarnsAndEnds()
@@ -165,7 +171,7 @@ void TestFrmBrosvelde::missingOrUnusableCatalogueWarnsAndEnds()
     } else if (kind == QLatin1String("empty")) {
         overwrite(0, QByteArray());
     } else if (kind == QLatin1String("damaged")) {
-        overwrite(100, QByteArray(64, '\xFF'));   // the schema page's own header
+        overwrite(100, QByteArray(64, '\xFF')); // the schema page's own header
     } else if (kind == QLatin1String("foreign")) {
         QVERIFY(QFile::remove(file));
         guarded([&] {
@@ -200,18 +206,19 @@ void TestFrmBrosvelde::missingOrUnusableCatalogueWarnsAndEnds()
     QCOMPARE(shell::Verbinding().state(), dao::Connection::StateClosed);
     other.reset();
     if (kind == QLatin1String("missing")) {
-        QVERIFY(!QFile::exists(file));   // nothing was created
+        QVERIFY(!QFile::exists(file)); // nothing was created
         return;
     }
     QFile in(file);
     QVERIFY(in.open(QIODevice::ReadOnly));
-    QCOMPARE(in.readAll(), before);   // left as it was
+    QCOMPARE(in.readAll(), before); // left as it was
 }
 
 void TestFrmBrosvelde::catalogueLackingACategoryTableStarts()
 {
     QVERIFY(selectValue(m_folder->catalogueFile(),
-                        QStringLiteral("UPDATE tblInstellingen SET LaatsteNummerCD = 7 RETURNING 1")).isValid());
+                        QStringLiteral("UPDATE tblInstellingen SET LaatsteNummerCD = 7 RETURNING 1"))
+                .isValid());
     QString error;
     selectRows(m_folder->catalogueFile(), QStringLiteral("DROP TABLE tblStrips"), {}, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -228,7 +235,8 @@ void TestFrmBrosvelde::catalogueLackingACategoryTableStarts()
 void TestFrmBrosvelde::loadPublishesTheCounters()
 {
     QVERIFY(selectValue(m_folder->catalogueFile(),
-                        QStringLiteral("UPDATE tblInstellingen SET LaatsteNummerCD = 41 RETURNING 1")).isValid());
+                        QStringLiteral("UPDATE tblInstellingen SET LaatsteNummerCD = 41 RETURNING 1"))
+                .isValid());
     shell::frmBrosvelde window;
     QVERIFY(window.load());
     QCOMPARE(window.objectName(), QStringLiteral("frmBrosvelde"));
@@ -238,7 +246,8 @@ void TestFrmBrosvelde::loadPublishesTheCounters()
     QCOMPARE(window.counters().LaatsteNummer(shell::Categorie::CD), std::optional<qint64>(41));
     // A counter stored later in the run is read as stored.
     QVERIFY(selectValue(m_folder->catalogueFile(),
-                        QStringLiteral("UPDATE tblInstellingen SET LaatsteNummerCD = 42 RETURNING 1")).isValid());
+                        QStringLiteral("UPDATE tblInstellingen SET LaatsteNummerCD = 42 RETURNING 1"))
+                .isValid());
     QCOMPARE(window.counters().LaatsteNummer(shell::Categorie::CD), std::optional<qint64>(42));
 }
 
@@ -249,11 +258,22 @@ void TestFrmBrosvelde::menuEntriesInOrder()
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("Menu : dit programma gebruiken"));
     const QList<QPair<QString, QString>> expected = {
-        {"mnuInstellingen", "Instellingen"}, {"tussenlijn1", ""}, {"mnuBoeken", "Boeken"},
-        {"mnuCD", "CD's"}, {"mnuVinyl", "Vinyl"}, {"mnuDVD", "DVD's"}, {"mnuVideo", "Video's"},
-        {"mnuSoftware", "Software"}, {"mnuSpellen", "Spellen"}, {"mnuStrips", "Strips"},
-        {"tussenlijn2", ""}, {"mnuHelp", "Help"}, {"tussenlijn4", ""}, {"mnuInfo", "Over DREMSO"},
-        {"tussenlijn3", ""}, {"mnuSluiten", "Afsluiten"},
+        {"mnuInstellingen", "Instellingen"},
+        {"tussenlijn1", ""},
+        {"mnuBoeken", "Boeken"},
+        {"mnuCD", "CD's"},
+        {"mnuVinyl", "Vinyl"},
+        {"mnuDVD", "DVD's"},
+        {"mnuVideo", "Video's"},
+        {"mnuSoftware", "Software"},
+        {"mnuSpellen", "Spellen"},
+        {"mnuStrips", "Strips"},
+        {"tussenlijn2", ""},
+        {"mnuHelp", "Help"},
+        {"tussenlijn4", ""},
+        {"mnuInfo", "Over DREMSO"},
+        {"tussenlijn3", ""},
+        {"mnuSluiten", "Afsluiten"},
     };
     const QList<QAction *> actions = menu->actions();
     QCOMPARE(actions.size(), expected.size());
@@ -265,7 +285,8 @@ void TestFrmBrosvelde::menuEntriesInOrder()
     }
     QTabBar *tabs = window.findChild<QTabBar *>(QStringLiteral("SSTab1"));
     QVERIFY(tabs);
-    const QStringList captions = {" Boeken", " CD's", " Vinyl", " DVD's", " Video's", " Software", " Spellen", " Strips"};
+    const QStringList captions = {" Boeken",  " CD's",     " Vinyl",   " DVD's",
+                                  " Video's", " Software", " Spellen", " Strips"};
     QCOMPARE(tabs->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i) {
         QCOMPARE(tabs->tabText(i), captions[i]);
@@ -312,7 +333,7 @@ void TestFrmBrosvelde::introClosedByTheTimer()
     window.introTimer()->start();
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(shell::showIntroWhenAsked(window));   // returns once the tick has closed it
+    QVERIFY(shell::showIntroWhenAsked(window)); // returns once the tick has closed it
     QVERIFY(clock.elapsed() < 2000);
     QVERIFY(!window.introTimer()->isActive());
 }
@@ -347,7 +368,7 @@ void TestFrmBrosvelde::tabClickHidesStripAndOpensCategory()
     QCOMPARE(m_opened.constLast(), shell::Categorie(tab));
     QCOMPARE(tabs->currentIndex(), tab);
 
-    window.showTabStrip();   // as a list window's close button asks
+    window.showTabStrip(); // as a list window's close button asks
     QVERIFY(toolbar(window)->isVisible());
 }
 
@@ -359,7 +380,7 @@ void TestFrmBrosvelde::tabDoubleClickEndsWithTheCategory()
     QTabBar *tabs = window.tabStrip();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
     QVERIFY(!toolbar(window)->isVisible());
-    QCoreApplication::processEvents();   // the frame takes the strip's place
+    QCoreApplication::processEvents(); // the frame takes the strip's place
 
     // The second press of the double click finds the strip gone and lands on
     // the frame: it chooses the category again, and leaves the strip hidden.
@@ -400,7 +421,7 @@ void TestFrmBrosvelde::helpShowsTheHelpFile()
 {
     shell::frmBrosvelde window;
     QVERIFY(window.load());
-    m_desktop->setHelpResult(false);   // no help file here: passed over in silence
+    m_desktop->setHelpResult(false); // no help file here: passed over in silence
     entry(window, QStringLiteral("mnuHelp"))->trigger();
     QCOMPARE(m_desktop->helpFiles(), QStringList{m_folder->path() + QStringLiteral("/Data/Brosvelde.hlp")});
     QVERIFY(m_desktop->messages().isEmpty());

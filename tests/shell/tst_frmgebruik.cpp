@@ -1,8 +1,8 @@
 #include "shell/frmGebruik.h"
 
+#include "platform/ui/Twips.h"
 #include "shell/Gebruiksovereenkomst.h"
 #include "shell/Maker.h"
-#include "platform/ui/Twips.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestFolder.h"
 
@@ -35,7 +35,8 @@ private slots:
     void close_unloadsTheWindow();
 
 private:
-    template<typename T> T *control(const char *name) const
+    template<typename T>
+    T *control(const char *name) const
     {
         T *found = m_window->findChild<T *>(QLatin1String(name));
         if (!found)
@@ -128,14 +129,13 @@ void TestFrmGebruik::agreement_coversEachPoint_data()
     QTest::newRow("the maker") << QStringList{"DREMSO"};
     QTest::newRow("right of use") << QStringList{"recht om de software te gebruiken", "intellectuele eigendom",
                                                  "gratis"};
-    QTest::newRow("copying, not selling") << QStringList{"kopiëren", "doorgeven", "verkopen", "verhuren",
-                                                         "bibliotheken", "schriftelijke toestemming"};
+    QTest::newRow("copying, not selling")
+        << QStringList{"kopiëren", "doorgeven", "verkopen", "verhuren", "bibliotheken", "schriftelijke toestemming"};
     QTest::newRow("no liability, no warranty") << QStringList{"aansprakelijk", "geen enkele garantie"};
     QTest::newRow("changing and translating") << QStringList{"aanpassen", "vertalen", "eigen risico"};
     QTest::newRow("computers") << QStringList{"computers met", "Linux"};
     QTest::newRow("internet and viruses") << QStringList{"niet beschermd", "virussen"};
-    QTest::newRow("mail addresses") << QStringList{"persoonlijk gebruik", "reclame", "massamailings",
-                                                   "schadelijke"};
+    QTest::newRow("mail addresses") << QStringList{"persoonlijk gebruik", "reclame", "massamailings", "schadelijke"};
     QTest::newRow("acceptance") << QStringList{"aanvaard je"};
     QTest::newRow("law") << QStringList{"Belgische recht"};
 }

@@ -1,9 +1,9 @@
 #include "shell/frmInstellingen.h"
 
-#include "shell/modBrosvelde.h"
 #include "picture/Photo.h"
 #include "picture/modFotoBestand.h"
 #include "platform/ui/Twips.h"
+#include "shell/modBrosvelde.h"
 #include "support/Catalogue.h"
 #include "support/Files.h"
 #include "support/Looks.h"
@@ -87,7 +87,8 @@ private:
     void setSettingsRow(const Row &values);
     QVariantList settingsRow() const;
     frmInstellingen *loadWindow();
-    template<typename T> T *control(const char *name) const
+    template<typename T>
+    T *control(const char *name) const
     {
         T *found = m_window->findChild<T *>(QLatin1String(name));
         if (!found)
@@ -161,13 +162,18 @@ void TestFrmInstellingen::load_fillsTheWindow()
     QFETCH(bool, ticked);
     QFETCH(QString, logoText);
     const QByteArray stored = pictureBytes(Qt::darkGreen, "BMP", QSize(40, 30));
-    setSettingsRow({{"Naam", "Émile Verhaeren"}, {"Adres", "Kerkstraat 1"}, {"Postcode", "2000"},
-                    {"Plaats", "Antwerpen"}, {"Telefoon", QVariant()}, {"Mail", "emile@example.be"},
-                    {"Afbeelding", stored}, {"Logo", logo}});
+    setSettingsRow({{"Naam", "Émile Verhaeren"},
+                    {"Adres", "Kerkstraat 1"},
+                    {"Postcode", "2000"},
+                    {"Plaats", "Antwerpen"},
+                    {"Telefoon", QVariant()},
+                    {"Mail", "emile@example.be"},
+                    {"Afbeelding", stored},
+                    {"Logo", logo}});
 
     loadWindow();
 
-    QVERIFY(!m_window->isVisible());   // loaded, not shown
+    QVERIFY(!m_window->isVisible()); // loaded, not shown
     QVERIFY(m_desktop->messages().isEmpty());
     QCOMPARE(control<QCheckBox>("chkLogo")->isChecked(), ticked);
     QCOMPARE(m_window->logoText(), logoText);
@@ -240,9 +246,14 @@ void TestFrmInstellingen::load_showsLongValuesFromTheirStart()
 
 void TestFrmInstellingen::save_writesTheRowAndTheChosenLogo()
 {
-    setSettingsRow({{"Naam", "Oud"}, {"Adres", "Oude baan 2"}, {"Postcode", "9000"}, {"Plaats", "Gent"},
-                    {"Telefoon", "09 123 45 67"}, {"Mail", "oud@example.be"},
-                    {"Afbeelding", pictureBytes(Qt::red, "BMP", QSize(20, 20))}, {"Logo", 1}});
+    setSettingsRow({{"Naam", "Oud"},
+                    {"Adres", "Oude baan 2"},
+                    {"Postcode", "9000"},
+                    {"Plaats", "Gent"},
+                    {"Telefoon", "09 123 45 67"},
+                    {"Mail", "oud@example.be"},
+                    {"Afbeelding", pictureBytes(Qt::red, "BMP", QSize(20, 20))},
+                    {"Logo", 1}});
     const QString chosen = folder() + QStringLiteral("/gekozen.png");
     const QByteArray chosenBytes = pictureBytes(Qt::blue, "PNG", QSize(64, 48));
     {
@@ -266,7 +277,7 @@ void TestFrmInstellingen::save_writesTheRowAndTheChosenLogo()
     const QVariantList row = settingsRow();
     QCOMPARE(row.size(), 8);
     for (int i = 0; i < typed.size(); ++i) {
-        QVERIFY2(row[i].isValid(), qPrintable(columnNames[i]));   // an empty box is an empty text, not null
+        QVERIFY2(row[i].isValid(), qPrintable(columnNames[i])); // an empty box is an empty text, not null
         QCOMPARE(row[i].toString(), typed[i]);
     }
     QCOMPARE(row[6].toByteArray(), chosenBytes);
@@ -281,7 +292,7 @@ void TestFrmInstellingen::save_writesTheRowAndTheChosenLogo()
     QCOMPARE(message.text, QStringLiteral("Jouw gegevens werden opgeslagen."));
     QCOMPARE(message.icon, ui::Icon::Information);
     QCOMPARE(message.title, QStringLiteral("GEGEVENS BEWAREN"));
-    QCOMPARE(m_tabStripRequests, 0);   // saving leaves the tab strip alone
+    QCOMPARE(m_tabStripRequests, 0); // saving leaves the tab strip alone
     deletePosted();
     QVERIFY(m_window.isNull());
 }
@@ -405,7 +416,8 @@ void TestFrmInstellingen::save_withoutAnExport()
 {
     QFETCH(bool, withPicture);
     QFETCH(bool, withFolder);
-    setSettingsRow({{"Naam", "Jan"}, {"Logo", 0},
+    setSettingsRow({{"Naam", "Jan"},
+                    {"Logo", 0},
                     {"Afbeelding", withPicture ? QVariant(pictureBytes(Qt::red, "BMP", QSize(8, 8))) : QVariant()}});
     if (!withFolder)
         QVERIFY(QDir(folder() + QStringLiteral("/Beeld")).removeRecursively());

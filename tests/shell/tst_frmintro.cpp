@@ -195,10 +195,11 @@ void TestFrmIntro::framesStepAndLoop()
     frmIntro intro;
     QCOMPARE(intro.frames().size(), 3);
     QTimer *timer = animTimer(intro);
-    timer->stop();   // stepped by hand from here
+    timer->stop(); // stepped by hand from here
     QLabel *frame = label(intro, "imgAnimGif");
 
-    const struct {
+    const struct
+    {
         int index;
         int interval;
         QPoint offset;
@@ -220,8 +221,7 @@ void TestFrmIntro::framesStepAndLoop()
             const QPoint place = firstFramePlace() + expected[step].offset + pixel;
             QVERIFY2((shown.pixel(place) | 0xFF000000u) == colour, qPrintable(at));
         }
-        QVERIFY2(argb(frame->pixmap().toImage()) == argb(intro.frames()[expected[step].index].picture),
-                 qPrintable(at));
+        QVERIFY2(argb(frame->pixmap().toImage()) == argb(intro.frames()[expected[step].index].picture), qPrintable(at));
         timer->stop();
     }
 }
@@ -303,7 +303,8 @@ void TestFrmIntro::noAnimation()
     writeOwner(QStringLiteral("An Peeters"), QVariant());
 
     frmIntro intro;
-    QCOMPARE(m_desktop->messageTexts(), QStringList{message.contains(QLatin1String("%1")) ? message.arg(path) : message});
+    QCOMPARE(m_desktop->messageTexts(),
+             QStringList{message.contains(QLatin1String("%1")) ? message.arg(path) : message});
     QCOMPARE(m_desktop->messages().first().icon, ui::Icon::Critical);
     QVERIFY(!animTimer(intro)->isActive());
     QVERIFY(label(intro, "imgAnimGif")->pixmap().isNull());
@@ -313,7 +314,7 @@ void TestFrmIntro::noAnimation()
 
 void TestFrmIntro::animationPath_data()
 {
-    QTest::addColumn<QString>("folder");     // "@" stands for the test folder
+    QTest::addColumn<QString>("folder"); // "@" stands for the test folder
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("runs");
     QTest::newRow("folder") << QStringLiteral("@") << QStringLiteral("@/Beeld/beveiliging.gif") << true;
@@ -362,11 +363,12 @@ void TestFrmIntro::nullPictureLeavesFoto2Empty()
     // The settings row as a new catalogue has it: every owner column null.
     frmIntro intro;
     QVERIFY(m_desktop->messages().isEmpty());
-    const struct {
+    const struct
+    {
         const char *name;
         const char *caption;
-    } captions[] = {{"lblEigenaar", "Naam :"},    {"lblAdres", "adres :"},       {"lblPostcode", "postcode :"},
-                    {"lblPlaats", "plaats :"},    {"lblTelefoon", "telefoon :"}, {"lblMail", "E-mail :"}};
+    } captions[] = {{"lblEigenaar", "Naam :"}, {"lblAdres", "adres :"},       {"lblPostcode", "postcode :"},
+                    {"lblPlaats", "plaats :"}, {"lblTelefoon", "telefoon :"}, {"lblMail", "E-mail :"}};
     for (const auto &[name, caption] : captions)
         QCOMPARE(label(intro, name)->text(), QString::fromLatin1(caption));
     QVERIFY(intro.findChild<picture::Photo *>(QStringLiteral("Foto2"))->Picture().isNull());
@@ -387,7 +389,7 @@ void TestFrmIntro::missingColumnPassedOver()
 void TestFrmIntro::unreadableRow_data()
 {
     QTest::addColumn<QString>("sql");
-    QTest::addColumn<QString>("number");     // empty: any
+    QTest::addColumn<QString>("number"); // empty: any
     QTest::newRow("table dropped") << QStringLiteral("DROP TABLE tblInstellingen") << QString();
     // No current row: every column would fail; the first failure ends the load.
     QTest::newRow("no settings row") << QStringLiteral("DELETE FROM tblInstellingen") << QStringLiteral("3021");
@@ -413,7 +415,8 @@ void TestFrmIntro::clicksClose_data()
 {
     using Click = std::function<void(frmIntro &)>;
     QTest::addColumn<Click>("click");
-    QTest::newRow("window") << Click([](frmIntro &intro) { QTest::mouseClick(&intro, Qt::LeftButton, {}, QPoint(1, 1)); });
+    QTest::newRow("window") << Click(
+        [](frmIntro &intro) { QTest::mouseClick(&intro, Qt::LeftButton, {}, QPoint(1, 1)); });
     QTest::newRow("Foto2") << Click([](frmIntro &intro) {
         QWidget *foto2 = intro.findChild<picture::Photo *>(QStringLiteral("Foto2"));
         QTest::mouseClick(foto2, Qt::LeftButton, {}, foto2->rect().center());

@@ -26,8 +26,8 @@ const QColor cyan(0x00, 0xFF, 0xFF);
 
 // The columns of the tables with nineteen columns, in table order.
 const QStringList cdColumns = {
-    "Nummer", "Titel", "Auteur", "Genre", "Aantal", "Waardering", "Taal", "Jaar", "Prijs", "ISBN",
-    "Doelgroep", "Status", "InvoerDatum", "Foto", "Ontlener", "Rek", "Aard", "Bijlage", "Case",
+    "Nummer",    "Titel",  "Auteur",      "Genre", "Aantal",   "Waardering", "Taal", "Jaar",    "Prijs", "ISBN",
+    "Doelgroep", "Status", "InvoerDatum", "Foto",  "Ontlener", "Rek",        "Aard", "Bijlage", "Case",
 };
 
 // Items whose numbers and titles give searches and duplicate checks work:
@@ -35,10 +35,8 @@ const QStringList cdColumns = {
 QList<testsupport::Row> searchItems()
 {
     return {
-        {{"Nummer", "010"}, {"Titel", "Abbey Road"}},
-        {{"Nummer", "10"}, {"Titel", "12'3"}},
-        {{"Nummer", "2"}, {"Titel", "O\"Brien"}},
-        {{"Nummer", "3"}, {"Titel", "Blue"}},
+        {{"Nummer", "010"}, {"Titel", "Abbey Road"}}, {{"Nummer", "10"}, {"Titel", "12'3"}},
+        {{"Nummer", "2"}, {"Titel", "O\"Brien"}},     {{"Nummer", "3"}, {"Titel", "Blue"}},
         {{"Nummer", "4"}, {"Titel", "Blue Train"}},
     };
 }
@@ -57,11 +55,8 @@ void moveTo(Recordset &recordset, int start)
         recordset.MoveLast();
         recordset.MoveNext();
         break;
-    case Recordset::PosUnknown:
-        break;
-    default:
-        recordset.setAbsolutePosition(start);
-        break;
+    case Recordset::PosUnknown: break;
+    default: recordset.setAbsolutePosition(start); break;
     }
 }
 
@@ -185,10 +180,11 @@ void TestModBrosvelde::meldFout_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("expected");   // empty: no message at all
+    QTest::addColumn<QString>("expected"); // empty: no message at all
 
     QTest::newRow("no error") << 0 << "Niets aan de hand" << QString();
-    QTest::newRow("no current row") << 3021 << "Geen huidige record." << "Fout nummer : 3021\nGeen huidige record.";
+    QTest::newRow("no current row") << 3021 << "Geen huidige record."
+                                    << "Fout nummer : 3021\nGeen huidige record.";
     QTest::newRow("negative number") << -2147467259 << "Bestand ontbreekt"
                                      << "Fout nummer : -2147467259\nBestand ontbreekt";
     QTest::newRow("empty description") << 94 << QString() << "Fout nummer : 94\n";
@@ -316,7 +312,8 @@ void TestModBrosvelde::vulVeldenLijst()
     QStringList expected = before;
     for (const QString &name : columns) {
         if (sortKeys)
-            expected << "[" + name + "] Asc" << "[" + name + "] Desc";
+            expected << "[" + name + "] Asc"
+                     << "[" + name + "] Desc";
         else
             expected << name;
     }
@@ -363,24 +360,37 @@ void TestModBrosvelde::zoekRecord_data()
     QTest::addColumn<bool>("asText");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("found");   // the Nummer of the row found, or <EOF>
+    QTest::addColumn<QString>("found"); // the Nummer of the row found, or <EOF>
 
     // Every search starts on the last row, so a hit before it shows that
     // the search began at the first row.
-    QTest::newRow("number as text") << "tblCD" << "Nummer" << true << "3" << 0 << "3";
-    QTest::newRow("first row") << "tblCD" << "Nummer" << true << "010" << 0 << "010";
-    QTest::newRow("10 is not 010") << "tblCD" << "Nummer" << true << "10" << 0 << "10";
-    QTest::newRow("not found") << "tblCD" << "Nummer" << true << "99" << 0 << "<EOF>";
-    QTest::newRow("number on a text column") << "tblCD" << "Nummer" << false << "" << 10 << "10";
-    QTest::newRow("number not found") << "tblCD" << "Nummer" << false << "" << 11 << "<EOF>";
-    QTest::newRow("number on a numeric column") << "tblInstellingen" << "Nummer" << false << "" << 3 << "3";
-    QTest::newRow("text with a quote") << "tblCD" << "Titel" << true << "12'3" << 0 << "10";
-    QTest::newRow("text with a double quote") << "tblCD" << "Titel" << true << "O\"Brien" << 0 << "2";
-    QTest::newRow("quote that would end a literal") << "tblCD" << "Titel" << true << "x' OR 'a'='a" << 0 << "<EOF>";
-    QTest::newRow("letter case aside") << "tblCD" << "Titel" << true << "bLUE" << 0 << "3";
-    QTest::newRow("whole text only") << "tblCD" << "Titel" << true << "Blu" << 0 << "<EOF>";
+    QTest::newRow("number as text") << "tblCD"
+                                    << "Nummer" << true << "3" << 0 << "3";
+    QTest::newRow("first row") << "tblCD"
+                               << "Nummer" << true << "010" << 0 << "010";
+    QTest::newRow("10 is not 010") << "tblCD"
+                                   << "Nummer" << true << "10" << 0 << "10";
+    QTest::newRow("not found") << "tblCD"
+                               << "Nummer" << true << "99" << 0 << "<EOF>";
+    QTest::newRow("number on a text column") << "tblCD"
+                                             << "Nummer" << false << "" << 10 << "10";
+    QTest::newRow("number not found") << "tblCD"
+                                      << "Nummer" << false << "" << 11 << "<EOF>";
+    QTest::newRow("number on a numeric column") << "tblInstellingen"
+                                                << "Nummer" << false << "" << 3 << "3";
+    QTest::newRow("text with a quote") << "tblCD"
+                                       << "Titel" << true << "12'3" << 0 << "10";
+    QTest::newRow("text with a double quote") << "tblCD"
+                                              << "Titel" << true << "O\"Brien" << 0 << "2";
+    QTest::newRow("quote that would end a literal") << "tblCD"
+                                                    << "Titel" << true << "x' OR 'a'='a" << 0 << "<EOF>";
+    QTest::newRow("letter case aside") << "tblCD"
+                                       << "Titel" << true << "bLUE" << 0 << "3";
+    QTest::newRow("whole text only") << "tblCD"
+                                     << "Titel" << true << "Blu" << 0 << "<EOF>";
     // The find fails; the steps before it have run.
-    QTest::newRow("unknown column") << "tblCD" << "Geen" << true << "3" << 0 << "010";
+    QTest::newRow("unknown column") << "tblCD"
+                                    << "Geen" << true << "3" << 0 << "010";
 }
 
 void TestModBrosvelde::zoekRecord()
@@ -448,16 +458,24 @@ void TestModBrosvelde::zoekRecordPassesOverAClosedRecordset()
 // a number that reads the same.
 void TestModBrosvelde::zoekRecordAfterASave_data()
 {
-    QTest::addColumn<QString>("mode");     // "add" or "change"
-    QTest::addColumn<QString>("stored");   // the number saved
+    QTest::addColumn<QString>("mode");   // "add" or "change"
+    QTest::addColumn<QString>("stored"); // the number saved
     QTest::addColumn<QString>("sought");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("added, other categories hold its number") << "add" << "301" << "301" << 301 << "Opgeslagen";
-    QTest::newRow("added with leading zeros") << "add" << "007" << "007" << 301 << "Opgeslagen";
-    QTest::newRow("the bare number beside it") << "add" << "007" << "7" << 7 << "Titel 7";
-    QTest::newRow("changed") << "change" << "150" << "150" << 1 << "Opgeslagen";
+    QTest::newRow("added, other categories hold its number") << "add"
+                                                             << "301"
+                                                             << "301" << 301 << "Opgeslagen";
+    QTest::newRow("added with leading zeros") << "add"
+                                              << "007"
+                                              << "007" << 301 << "Opgeslagen";
+    QTest::newRow("the bare number beside it") << "add"
+                                               << "007"
+                                               << "7" << 7 << "Titel 7";
+    QTest::newRow("changed") << "change"
+                             << "150"
+                             << "150" << 1 << "Opgeslagen";
 }
 
 void TestModBrosvelde::zoekRecordAfterASave()
@@ -469,8 +487,7 @@ void TestModBrosvelde::zoekRecordAfterASave()
     QFETCH(QString, title);
 
     for (const char *table : {"tblCD", "tblBoeken", "tblDVD"})
-        QCOMPARE(m_catalogue->fill(table, numberedItems(QString(table) == "tblCD" ? 300 : 310)),
-                 QString());
+        QCOMPARE(m_catalogue->fill(table, numberedItems(QString(table) == "tblCD" ? 300 : 310)), QString());
     Recordset rsItem;
     guarded([&] {
         dao::Query query = dao::Query::table(QStringLiteral("tblCD"));
@@ -511,15 +528,33 @@ void TestModBrosvelde::bestaatReeds_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("exists");
 
-    QTest::newRow("existing number") << "tblCD" << "Nummer" << "3" << true;
-    QTest::newRow("new number") << "tblCD" << "Nummer" << "5" << false;
-    QTest::newRow("10 exists beside 010") << "tblCD" << "Nummer" << "10" << true;
-    QTest::newRow("0010 is new") << "tblCD" << "Nummer" << "0010" << false;
-    QTest::newRow("number of another table") << "tblBoeken" << "Nummer" << "3" << false;
-    QTest::newRow("value with a quote") << "tblCD" << "Titel" << "12'3" << true;
-    QTest::newRow("value with a double quote") << "tblCD" << "Titel" << "O\"Brien" << true;
-    QTest::newRow("quote that would end a literal") << "tblCD" << "Titel" << "12' OR '1'='1" << false;
-    QTest::newRow("part of a value") << "tblCD" << "Titel" << "Blue Tr" << false;
+    QTest::newRow("existing number") << "tblCD"
+                                     << "Nummer"
+                                     << "3" << true;
+    QTest::newRow("new number") << "tblCD"
+                                << "Nummer"
+                                << "5" << false;
+    QTest::newRow("10 exists beside 010") << "tblCD"
+                                          << "Nummer"
+                                          << "10" << true;
+    QTest::newRow("0010 is new") << "tblCD"
+                                 << "Nummer"
+                                 << "0010" << false;
+    QTest::newRow("number of another table") << "tblBoeken"
+                                             << "Nummer"
+                                             << "3" << false;
+    QTest::newRow("value with a quote") << "tblCD"
+                                        << "Titel"
+                                        << "12'3" << true;
+    QTest::newRow("value with a double quote") << "tblCD"
+                                               << "Titel"
+                                               << "O\"Brien" << true;
+    QTest::newRow("quote that would end a literal") << "tblCD"
+                                                    << "Titel"
+                                                    << "12' OR '1'='1" << false;
+    QTest::newRow("part of a value") << "tblCD"
+                                     << "Titel"
+                                     << "Blue Tr" << false;
 }
 
 void TestModBrosvelde::bestaatReeds()
@@ -582,7 +617,12 @@ void TestModBrosvelde::navigeerRecord_data()
     const int bof = Recordset::PosBOF;
     const int eof = Recordset::PosEOF;
     const int none = Recordset::PosUnknown;
-    struct Case { int rows; int start; int first, previous, next, last; };
+    struct Case
+    {
+        int rows;
+        int start;
+        int first, previous, next, last;
+    };
     const Case cases[] = {
         {5, First, 1, 1, 2, 5},
         {5, Middle, 1, 2, 4, 5},

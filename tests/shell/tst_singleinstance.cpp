@@ -22,7 +22,8 @@ namespace {
 class TemporaryFolderSetting
 {
 public:
-    explicit TemporaryFolderSetting(const QString &folder) : m_old(qgetenv("TMPDIR"))
+    explicit TemporaryFolderSetting(const QString &folder)
+        : m_old(qgetenv("TMPDIR"))
     {
         qputenv("TMPDIR", QFile::encodeName(folder));
     }
@@ -114,11 +115,11 @@ void TestSingleInstance::killedHolderLeavesNothingThatKeepsTheNextStartOut()
     shell::SingleInstance instance(m_folder->path());
     QVERIFY(!instance.acquire());
 
-    m_holder->kill();   // SIGKILL: no chance to let go of anything
+    m_holder->kill(); // SIGKILL: no chance to let go of anything
     QVERIFY(m_holder->waitForFinished());
     m_holder.reset();
 
-    QVERIFY(QFileInfo::exists(instance.lockFilePath()));   // left behind, and no matter
+    QVERIFY(QFileInfo::exists(instance.lockFilePath())); // left behind, and no matter
     QVERIFY(instance.acquire());
     // Held by this process now: another process is refused in turn.
     QCOMPARE(startHolder(QDir::tempPath()), QByteArray("refused"));
@@ -130,7 +131,8 @@ void TestSingleInstance::plantedFileKeepsNobodyOut_data()
     QTest::addColumn<bool>("readOnly");
     // What a lock file naming a live process of this very name holds.
     const QByteArray live = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-        + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+                            + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8()
+                            + '\n';
     QTest::newRow("a lock file of a running process") << live << false;
     QTest::newRow("garbage") << QByteArray("\x01\x02 not a lock") << false;
     QTest::newRow("empty and read-only") << QByteArray() << true;
@@ -161,7 +163,7 @@ void TestSingleInstance::oneProgramFolderOneLock()
     QVERIFY(other.isValid());
     auto first = std::make_unique<shell::SingleInstance>(m_folder->path());
     QVERIFY(first->acquire());
-    QVERIFY(first->acquire());   // asking again keeps it
+    QVERIFY(first->acquire()); // asking again keeps it
     // The same folder, however it is written, has the one lock.
     shell::SingleInstance second(m_folder->path() + QStringLiteral("/."));
     QVERIFY(!second.acquire());

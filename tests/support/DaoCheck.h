@@ -14,7 +14,7 @@ namespace testsupport {
 
 // The number of the data-access error that running the code raises, 0 when
 // it raises none (no error of the layer has number 0).
-template <typename Code>
+template<typename Code>
 int daoErrorOf(Code &&code)
 {
     try {
@@ -28,15 +28,14 @@ int daoErrorOf(Code &&code)
 // Runs the body of a test. A data-access error that escapes it fails this
 // test with the error's number and description, where an exception escaping
 // a test function would end the whole test program.
-template <typename Body>
+template<typename Body>
 void guarded(Body &&body, std::source_location where = std::source_location::current())
 {
     try {
         std::forward<Body>(body)();
     } catch (const dao::DaoError &error) {
-        const QString message = QStringLiteral("Unexpected data-access error %1: %2")
-                                    .arg(error.Number())
-                                    .arg(error.Description());
+        const QString message =
+            QStringLiteral("Unexpected data-access error %1: %2").arg(error.Number()).arg(error.Description());
         QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
     }
 }

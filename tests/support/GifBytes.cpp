@@ -39,10 +39,10 @@ QByteArray solidImageData(int colour)
     if (bits > 0)
         packed.append(char(buffer & 0xFF));
     QByteArray data;
-    data.append(char(2));                 // minimum code size
-    data.append(char(packed.size()));     // one sub-block
+    data.append(char(2));             // minimum code size
+    data.append(char(packed.size())); // one sub-block
     data.append(packed);
-    data.append(char(0));                 // block terminator
+    data.append(char(0)); // block terminator
     return data;
 }
 
@@ -65,7 +65,10 @@ QByteArray makeGif(const GifLayout &layout)
     if (!layout.lastColourBlack)
         bytes[bytes.size() - 1] = char(0x80);
     if (layout.looping) {
-        bytes.append("\x21\xFF\x0B" "NETSCAPE2.0" "\x03\x01", 16);
+        bytes.append("\x21\xFF\x0B"
+                     "NETSCAPE2.0"
+                     "\x03\x01",
+                     16);
         add16(bytes, layout.loopCount);
         bytes.append(char(0));
     }

@@ -19,22 +19,22 @@ extern const QRgb gifColours[4];
 
 struct GifFrame
 {
-    int delay = 10;         // hundredths of a second
-    int left = 0;           // image position in the screen
+    int delay = 10; // hundredths of a second
+    int left = 0;   // image position in the screen
     int top = 0;
-    int colour = 0;         // index into gifColours: the whole frame in it
-    bool garbage = false;   // image data no decoder takes
-    int width = 2;          // the frame's own size
+    int colour = 0;       // index into gifColours: the whole frame in it
+    bool garbage = false; // image data no decoder takes
+    int width = 2;        // the frame's own size
     int height = 2;
 };
 
 struct GifLayout
 {
     QList<GifFrame> frames;
-    bool looping = false;       // a looping application extension after the colour table
+    bool looping = false; // a looping application extension after the colour table
     int loopCount = 0;
-    int tableEntries = 4;       // 4 or 32
-    bool lastColourBlack = true;   // false: the colour table ends in 0x80, not 0
+    int tableEntries = 4;        // 4 or 32
+    bool lastColourBlack = true; // false: the colour table ends in 0x80, not 0
     int screenWidth = 8;
     int screenHeight = 8;
 };

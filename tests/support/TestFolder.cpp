@@ -95,8 +95,8 @@ QString fillTable(const QString &catalogueFile, const QString &table, const QLis
     return {};
 }
 
-QList<QVariantList> selectRows(const QString &catalogueFile, const QString &sql,
-                               const QVariantList &parameters, QString *error)
+QList<QVariantList> selectRows(const QString &catalogueFile, const QString &sql, const QVariantList &parameters,
+                               QString *error)
 {
     QList<QVariantList> rows;
     try {
@@ -120,8 +120,7 @@ QList<QVariantList> selectRows(const QString &catalogueFile, const QString &sql,
     return rows;
 }
 
-QVariant selectValue(const QString &catalogueFile, const QString &sql,
-                     const QVariantList &parameters, QString *error)
+QVariant selectValue(const QString &catalogueFile, const QString &sql, const QVariantList &parameters, QString *error)
 {
     const QList<QVariantList> rows = selectRows(catalogueFile, sql, parameters, error);
     if (rows.isEmpty() || rows.first().isEmpty())
@@ -154,20 +153,21 @@ QByteArray generatedPhoto(int number, int size)
 QList<Row> generatedItems(const QString &table, const ItemOptions &options)
 {
     static const QStringList words = {
-        QStringLiteral("avond"), QStringLiteral("Zee"), QStringLiteral("Émile"), QStringLiteral("het"),
-        QStringLiteral("Licht"), QStringLiteral("over"), QStringLiteral("tuin"), QStringLiteral("IJs"),
-        QStringLiteral("brug"), QStringLiteral("Oorlog"), QStringLiteral("zomer"), QStringLiteral("Één"),
-        QStringLiteral("stad"), QStringLiteral("Rivier"), QStringLiteral("nacht"), QStringLiteral("Café"),
+        QStringLiteral("avond"), QStringLiteral("Zee"),    QStringLiteral("Émile"), QStringLiteral("het"),
+        QStringLiteral("Licht"), QStringLiteral("over"),   QStringLiteral("tuin"),  QStringLiteral("IJs"),
+        QStringLiteral("brug"),  QStringLiteral("Oorlog"), QStringLiteral("zomer"), QStringLiteral("Één"),
+        QStringLiteral("stad"),  QStringLiteral("Rivier"), QStringLiteral("nacht"), QStringLiteral("Café"),
         QStringLiteral("wind"),
     };
     static const QStringList authors = {
-        QStringLiteral("Reve"), QStringLiteral("Mulisch"), QStringLiteral("Hermans"), QStringLiteral("Claus"),
-        QStringLiteral("Boon"), QStringLiteral("de Coster"), QStringLiteral("Lanoye"), QStringLiteral("Vestdijk"),
-        QStringLiteral("van Ostaijen"), QStringLiteral("Gezelle"), QStringLiteral("Walschap"),
-        QStringLiteral("Conscience"), QStringLiteral("Ruyslinck"),
+        QStringLiteral("Reve"),      QStringLiteral("Mulisch"),  QStringLiteral("Hermans"),
+        QStringLiteral("Claus"),     QStringLiteral("Boon"),     QStringLiteral("de Coster"),
+        QStringLiteral("Lanoye"),    QStringLiteral("Vestdijk"), QStringLiteral("van Ostaijen"),
+        QStringLiteral("Gezelle"),   QStringLiteral("Walschap"), QStringLiteral("Conscience"),
+        QStringLiteral("Ruyslinck"),
     };
     static const QStringList genres = {
-        QStringLiteral("Roman"), QStringLiteral("Thriller"), QStringLiteral("Poëzie"),
+        QStringLiteral("Roman"),     QStringLiteral("Thriller"), QStringLiteral("Poëzie"),
         QStringLiteral("Biografie"), QStringLiteral("Jeugd"),
     };
     static const QStringList languages = {QStringLiteral("Nederlands"), QStringLiteral("Engels"),
@@ -193,16 +193,17 @@ QList<Row> generatedItems(const QString &table, const ItemOptions &options)
         row.insert(QStringLiteral("Prijs"),
                    QVariant::fromValue(dao::Currency::fromUnits(qint64(number * 37 % 5000) * 100 + 9900)));
         row.insert(QStringLiteral("ISBN"), QStringLiteral("978-90-%1").arg(number, 6, 10, QLatin1Char('0')));
-        row.insert(QStringLiteral("Doelgroep"), number % 4 == 0 ? QStringLiteral("Jeugd") : QStringLiteral("Volwassenen"));
+        row.insert(QStringLiteral("Doelgroep"),
+                   number % 4 == 0 ? QStringLiteral("Jeugd") : QStringLiteral("Volwassenen"));
         const bool lent = number % 7 == 0;
         row.insert(QStringLiteral("Status"), lent ? QStringLiteral("Uitgeleend") : QStringLiteral("Aanwezig"));
         row.insert(QStringLiteral("InvoerDatum"), dao::dateText(firstDate.addDays(number % 2000), locale));
-        const bool photo = options.photoShare > 0
-            && qint64((k + 1) * options.photoShare) > qint64(k * options.photoShare);
+        const bool photo =
+            options.photoShare > 0 && qint64((k + 1) * options.photoShare) > qint64(k * options.photoShare);
         row.insert(QStringLiteral("Foto"),
-                   photo ? QVariant(options.photo.isEmpty() ? generatedPhoto(number, options.photoBytes)
-                                                            : options.photo)
-                         : QVariant());
+                   photo
+                       ? QVariant(options.photo.isEmpty() ? generatedPhoto(number, options.photoBytes) : options.photo)
+                       : QVariant());
         row.insert(QStringLiteral("Ontlener"), lent ? authors.at(number % authors.size()) : QString());
         row.insert(QStringLiteral("Rek"), QStringLiteral("R%1").arg(number % 20));
         row.insert(QStringLiteral("Aard"), number % 2 ? QStringLiteral("Hardcover") : QStringLiteral("Paperback"));

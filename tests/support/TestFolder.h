@@ -31,7 +31,7 @@ public:
     QString error() const { return m_error; }
 
     QString path() const;
-    QString catalogueFile() const;     // <folder>/Data/Brosvelde.db
+    QString catalogueFile() const; // <folder>/Data/Brosvelde.db
 
 private:
     QTemporaryDir m_dir;
@@ -50,11 +50,11 @@ QString fillTable(const QString &catalogueFile, const QString &table, const QLis
 // Rows read straight through SQL, each as its values in column order (null
 // as an invalid QVariant, integers as qint64, blobs as QByteArray). Returns
 // an empty list and sets *error when the query fails.
-QList<QVariantList> selectRows(const QString &catalogueFile, const QString &sql,
-                               const QVariantList &parameters = {}, QString *error = nullptr);
+QList<QVariantList> selectRows(const QString &catalogueFile, const QString &sql, const QVariantList &parameters = {},
+                               QString *error = nullptr);
 // The first column of the first row, or an invalid QVariant.
-QVariant selectValue(const QString &catalogueFile, const QString &sql,
-                     const QVariantList &parameters = {}, QString *error = nullptr);
+QVariant selectValue(const QString &catalogueFile, const QString &sql, const QVariantList &parameters = {},
+                     QString *error = nullptr);
 
 // Items first to first + count - 1, each with its number and the title
 // "Titel <number>".
@@ -70,8 +70,8 @@ struct ItemOptions
 {
     int count = 100;
     int firstNumber = 1;
-    double photoShare = 0.0;        // 0 = no photos, 1 = every item
-    int photoBytes = 50 * 1024;     // size of each generated photo
+    double photoShare = 0.0;    // 0 = no photos, 1 = every item
+    int photoBytes = 50 * 1024; // size of each generated photo
     // When not empty: the bytes of every photo (a real picture for windows
     // that show it); otherwise each photo is photoBytes of bytes that differ
     // per item and are no picture.

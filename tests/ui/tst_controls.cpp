@@ -121,7 +121,7 @@ void TestControls::inputs_colouredWhileEnabledAndGreyedWhenDisabled()
     QWidget *window = m_window.get();
     const ui::Place place{240, 240, 2655, 360};
     QWidget *input = nullptr;
-    QList<QWidget *> painted;   // what draws the text
+    QList<QWidget *> painted; // what draws the text
     if (kind == "text box") {
         input = ui::addTextBox(window, "txtZoeken", place);
         painted = {input};
@@ -234,7 +234,7 @@ void TestControls::typing_staysWhereTheUserTypes()
 
     QCOMPARE(box->text(), longValue + QStringLiteral(" abc"));
     QCOMPARE(box->cursorPosition(), int(box->text().size()));
-    QVERIFY(firstShownPosition(box) > 0);   // the end, where the user types, is in view
+    QVERIFY(firstShownPosition(box) > 0); // the end, where the user types, is in view
 }
 
 void TestControls::pictureButton_greyedAndFadedWhenDisabled()

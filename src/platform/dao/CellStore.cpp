@@ -18,8 +18,8 @@ constexpr int PlaceBits = 20;
 constexpr int SizeBits = 20;
 constexpr int ChunkShift = PlaceBits + SizeBits;
 constexpr quint64 LargeText = (quint64(1) << (64 - ChunkShift)) - 1;
-constexpr qsizetype LargestChunk = qsizetype(1) << PlaceBits;   // 1 MiB; a larger text is held on its own
-constexpr qsizetype FirstChunk = 4 * 1024;                      // a one-row record set stays small
+constexpr qsizetype LargestChunk = qsizetype(1) << PlaceBits; // 1 MiB; a larger text is held on its own
+constexpr qsizetype FirstChunk = 4 * 1024;                    // a one-row record set stays small
 
 } // namespace
 
@@ -130,25 +130,21 @@ QString CellStore::text(Cell cell) const
 qint64 CellStore::storedSize(Cell cell) const
 {
     switch (kind(cell)) {
-    case CellKind::Null:
-        return 0;
-    case CellKind::Blob:
-        return integer(cell);
+    case CellKind::Null: return 0;
+    case CellKind::Blob: return integer(cell);
     case CellKind::Text: {
         qsizetype size = 0;
         m_texts.data(m_payloads[size_t(cell)], &size);
         return size;
     }
-    default:
-        return 8;
+    default: return 8;
     }
 }
 
 QVariant CellStore::value(Cell cell, FieldType type) const
 {
     switch (kind(cell)) {
-    case CellKind::Null:
-        return QVariant();
+    case CellKind::Null: return QVariant();
     case CellKind::Integer:
         if (type == FieldType::Currency)
             return QVariant::fromValue(Currency::fromUnits(integer(cell)));
@@ -157,10 +153,8 @@ QVariant CellStore::value(Cell cell, FieldType type) const
         if (type == FieldType::Currency)
             return QVariant::fromValue(Currency::fromDouble(real(cell)));
         return QVariant(real(cell));
-    case CellKind::Text:
-        return QVariant(text(cell));
-    case CellKind::Blob:
-        return QVariant(qlonglong(integer(cell)));
+    case CellKind::Text: return QVariant(text(cell));
+    case CellKind::Blob: return QVariant(qlonglong(integer(cell)));
     }
     return QVariant();
 }

@@ -58,9 +58,10 @@ private:
         const char *data(qint64 payload, qsizetype *size) const;
 
     private:
-        struct Chunk {
+        struct Chunk
+        {
             std::unique_ptr<char[]> bytes;
-            qsizetype size;   // bytes used
+            qsizetype size; // bytes used
             qsizetype capacity;
         };
         std::vector<Chunk> m_chunks;

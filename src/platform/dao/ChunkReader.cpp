@@ -33,7 +33,7 @@ QByteArray ChunkReader::readStored(const TableRows &table, int row, int column, 
         try {
             m_blob->reopen(rowid);
         } catch (const DaoError &) {
-            m_blob.reset();   // a handle of its own reports what fails
+            m_blob.reset(); // a handle of its own reports what fails
         }
     }
     if (!m_blob || m_blobColumn != column)
@@ -68,7 +68,7 @@ bool ChunkReader::readPiece(qint64 offset, int count, QByteArray *bytes, bool la
     else if (!m_blob->tryRead(int(offset), wanted, bytes))
         return false;
     if (offset + wanted >= size)
-        release();   // read to its end
+        release(); // read to its end
     return true;
 }
 

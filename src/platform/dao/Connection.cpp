@@ -24,8 +24,7 @@ void Connection::Open(const QString &path, const QStringList &requiredTables)
     Close();
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
-        throw DaoError(ErrorNumber::DatabaseError,
-                       QStringLiteral("Kan het bestand '%1' niet vinden.").arg(path));
+        throw DaoError(ErrorNumber::DatabaseError, QStringLiteral("Kan het bestand '%1' niet vinden.").arg(path));
 
     // The file is there: from here an error says why it cannot be used, in
     // SQLite's own words.
@@ -145,7 +144,7 @@ bool Connection::unchangedSince(const TableStamp &stamp, const QString &table) c
     // this table: a write SQLite does not report row by row (the emptying
     // of a whole table, say) may have touched any table.
     return now.otherWrites == stamp.otherWrites && now.tableWrites == stamp.tableWrites
-        && now.allWrites - stamp.allWrites == now.countedWrites - stamp.countedWrites;
+           && now.allWrites - stamp.allWrites == now.countedWrites - stamp.countedWrites;
 }
 
 void Connection::attach(Recordset *recordset)

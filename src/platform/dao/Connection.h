@@ -55,10 +55,10 @@ private:
     // counted per table, commits of other connections as a whole.
     struct TableStamp
     {
-        qint64 tableWrites = -1;    // rows of the table written through this connection
-        qint64 allWrites = -1;      // rows written through this connection, as SQLite counts them
-        qint64 countedWrites = -1;  // of those, the rows counted per table
-        qint64 otherWrites = -1;    // commits of other connections (SQLite's data version)
+        qint64 tableWrites = -1;   // rows of the table written through this connection
+        qint64 allWrites = -1;     // rows written through this connection, as SQLite counts them
+        qint64 countedWrites = -1; // of those, the rows counted per table
+        qint64 otherWrites = -1;   // commits of other connections (SQLite's data version)
     };
     TableStamp tableStamp(const QString &table) const;
     // Whether nothing can have changed the table since the stamp was taken.
@@ -72,7 +72,7 @@ private:
     QString m_path;
     bool m_inTransaction = false;
     std::vector<Recordset *> m_recordsets;
-    std::vector<std::pair<QByteArray, qint64>> m_tableWrites;   // by table name as the file spells it
+    std::vector<std::pair<QByteArray, qint64>> m_tableWrites; // by table name as the file spells it
     qint64 m_countedWrites = 0;
     mutable std::unique_ptr<sqlite::Statement> m_dataVersion;
 };

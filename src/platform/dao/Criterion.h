@@ -13,10 +13,10 @@ namespace dao {
 struct Criterion
 {
     enum class Form {
-        Contains,   // the column holds the text anywhere, letter case aside
-        Matches,    // the column equals the text: a text column the whole text, letter case aside;
-                    // a number column the number the text reads as (error 13 when it reads as none)
-        Date,       // the column holds the date that the text reads as
+        Contains, // the column holds the text anywhere, letter case aside
+        Matches,  // the column equals the text: a text column the whole text, letter case aside;
+                  // a number column the number the text reads as (error 13 when it reads as none)
+        Date,     // the column holds the date that the text reads as
     };
 
     QString column;

@@ -67,7 +67,7 @@ std::optional<qint64> parseDigits(QStringView text, QChar decimalPoint, QChar gr
             part += digit * scale;
             scale /= 10;
         } else {
-            roundUp = digit >= 5;   // the fifth decimal rounds, half away from zero
+            roundUp = digit >= 5; // the fifth decimal rounds, half away from zero
             break;
         }
     }
@@ -112,8 +112,8 @@ std::optional<Currency> Currency::parse(const QString &input, const QLocale &loc
 
     const QString decimal = locale.decimalPoint();
     const QString group = locale.groupSeparator();
-    std::optional<qint64> units = parseDigits(text, decimal.isEmpty() ? QChar('.') : decimal.at(0),
-                                              group.isEmpty() ? QChar() : group.at(0));
+    std::optional<qint64> units =
+        parseDigits(text, decimal.isEmpty() ? QChar('.') : decimal.at(0), group.isEmpty() ? QChar() : group.at(0));
     if (!units)
         return std::nullopt;
     return Currency(negative ? -*units : *units);

@@ -37,7 +37,9 @@ public:
     friend constexpr auto operator<=>(Currency, Currency) = default;
 
 private:
-    constexpr explicit Currency(qint64 units) : m_units(units) {}
+    constexpr explicit Currency(qint64 units)
+        : m_units(units)
+    {}
     qint64 m_units = 0;
 };
 

@@ -6,8 +6,7 @@ DaoError::DaoError(int number, QString description)
     : m_number(number)
     , m_description(std::move(description))
     , m_what((QString::number(number) + QLatin1String(": ") + m_description).toUtf8())
-{
-}
+{}
 
 DaoError noCurrentRecord()
 {
@@ -20,7 +19,8 @@ DaoError itemNotFound(const QString &what)
 {
     return DaoError(ErrorNumber::ItemNotFound,
                     QStringLiteral("Kan het item '%1' niet vinden in de verzameling die overeenkomt met de "
-                                   "gevraagde naam of het gevraagde rangtelwoord.").arg(what));
+                                   "gevraagde naam of het gevraagde rangtelwoord.")
+                        .arg(what));
 }
 
 DaoError typeMismatch(const QString &column)

@@ -39,7 +39,7 @@ public:
             else if (!c.isLetter() && c != QLatin1Char('\''))
                 m_parts.push_back({Part::Literal, QString(run, c)});
             else
-                m_numeric = false;   // month or day names, quoted text: the general parser
+                m_numeric = false; // month or day names, quoted text: the general parser
             i += run;
         }
     }

@@ -45,7 +45,10 @@ public:
 
 private:
     friend class Recordset;
-    Field(Recordset *recordset, int column) : m_recordset(recordset), m_column(column) {}
+    Field(Recordset *recordset, int column)
+        : m_recordset(recordset)
+        , m_column(column)
+    {}
     Recordset *m_recordset;
     int m_column;
 };

@@ -208,8 +208,7 @@ void Recordset::Private::reread()
 Recordset::Recordset(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>(this))
-{
-}
+{}
 
 Recordset::~Recordset()
 {
@@ -296,7 +295,8 @@ void Recordset::setAbsolutePosition(int position)
     if (position < 1 || position > d->count())
         throw DaoError(ErrorNumber::InvalidArgument,
                        QStringLiteral("Argumenten zijn van het verkeerde type, liggen buiten het toegestane bereik "
-                                      "of zijn met elkaar in strijd: positie %1.").arg(position));
+                                      "of zijn met elkaar in strijd: positie %1.")
+                           .arg(position));
     d->moveTo(position - 1);
 }
 
@@ -339,8 +339,8 @@ void Recordset::setFilter(const Criterion &criterion)
 {
     d->requireOpen();
     d->finishReading();
-    RowTest test = compileCriterion(d->table, criterion, ErrorNumber::InvalidArgument,
-                                    ErrorNumber::FilterCriterionRejected);
+    RowTest test =
+        compileCriterion(d->table, criterion, ErrorNumber::InvalidArgument, ErrorNumber::FilterCriterionRejected);
     d->filter = criterion;
     d->filterTest = std::move(test);
     d->showRows(d->filteredRows(), 0);
@@ -370,7 +370,8 @@ void Recordset::setSort(const QString &key)
         if (!parsed)
             throw DaoError(ErrorNumber::InvalidArgument,
                            QStringLiteral("Argumenten zijn van het verkeerde type, liggen buiten het toegestane "
-                                          "bereik of zijn met elkaar in strijd: sorteersleutel '%1'.").arg(key));
+                                          "bereik of zijn met elkaar in strijd: sorteersleutel '%1'.")
+                               .arg(key));
         column = d->table.columnIndex(parsed->column);
         if (column < 0)
             throw itemNotFound(parsed->column);
@@ -403,8 +404,8 @@ void Recordset::Find(const Criterion &criterion)
 {
     d->requireOpen();
     d->finishReading();
-    const RowTest test = compileCriterion(d->table, criterion, ErrorNumber::ItemNotFound,
-                                          ErrorNumber::FindCriterionRejected);
+    const RowTest test =
+        compileCriterion(d->table, criterion, ErrorNumber::ItemNotFound, ErrorNumber::FindCriterionRejected);
     const int column = d->table.columnIndex(criterion.column);
     const int start = std::max(d->position, 0);
     int found = d->count();
@@ -505,7 +506,8 @@ void Recordset::Delete()
     d->requireCurrent();
     d->edit.drop();
     const int row = d->currentRow();
-    sqlite::Statement statement(d->table.db(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(d->table.quotedTable()));
+    sqlite::Statement statement(d->table.db(),
+                                QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(d->table.quotedTable()));
     statement.bindInt64(1, d->table.row(row).rowid);
     const bool wereCurrent = d->table.heldRowsCurrent();
     statement.step();

@@ -24,7 +24,12 @@ enum class LockType { ReadOnly = 1, Optimistic = 3 };
 class Query
 {
 public:
-    static Query table(const QString &table) { Query q; q.m_table = table; return q; }
+    static Query table(const QString &table)
+    {
+        Query q;
+        q.m_table = table;
+        return q;
+    }
     Query where(const QString &column, const QVariant &value) const
     {
         Query q = *this;
@@ -56,9 +61,9 @@ class Recordset : public QObject
 
 public:
     // AbsolutePosition off a row.
-    static constexpr int PosUnknown = -1;   // no rows at all
-    static constexpr int PosBOF = -2;       // before the first row
-    static constexpr int PosEOF = -3;       // after the last row
+    static constexpr int PosUnknown = -1; // no rows at all
+    static constexpr int PosBOF = -2;     // before the first row
+    static constexpr int PosEOF = -3;     // after the last row
 
     explicit Recordset(QObject *parent = nullptr);
     ~Recordset() override;
@@ -68,12 +73,12 @@ public:
 
     // Reads the rows and stands on the first one. A table or key column that
     // does not exist raises an error and leaves the record set closed.
-    void Open(const Query &query, Connection &connection,
-              CursorType cursorType = CursorType::Static, LockType lockType = LockType::Optimistic);
+    void Open(const Query &query, Connection &connection, CursorType cursorType = CursorType::Static,
+              LockType lockType = LockType::Optimistic);
     bool isOpen() const;
 
     bool BOF() const;
-    bool EndOfFile() const;     // EOF: the C library owns that name
+    bool EndOfFile() const; // EOF: the C library owns that name
     int RecordCount() const;
     // 1-based place of the current row in the rows seen, or a Pos value.
     int AbsolutePosition() const;
@@ -93,7 +98,7 @@ public:
     // text pattern on a column that holds no text, 13 for a value of the
     // wrong kind) and changes nothing.
     void setFilter(const Criterion &criterion);
-    void clearFilter();     // Filter = 0
+    void clearFilter(); // Filter = 0
     std::optional<Criterion> filter() const;
 
     // "[name] Asc" or "[name] Desc"; an empty text returns to table order.
@@ -132,10 +137,10 @@ public:
     // writes it; no window of this one writes a table whose rows are still
     // being read), the next slice starts the read over from the count, as
     // a Requery would, so that no row is seen half.
-    void setSliceSize(int rows);   // 0, the default: every row at once
+    void setSliceSize(int rows); // 0, the default: every row at once
     int sliceSize() const;
     bool isReading() const;
-    int expectedCount() const;     // the rows of the query; without a filter RecordCount once all are read
+    int expectedCount() const; // the rows of the query; without a filter RecordCount once all are read
     void ReadMore();
     void FinishReading();
 
@@ -160,7 +165,7 @@ public:
     // that does not exist raises error 3265.
     Field Fields(int position);
     Field Fields(const QString &name);
-    int columnIndex(const QString &name) const;   // -1 when unknown
+    int columnIndex(const QString &name) const; // -1 when unknown
     QString columnName(int column) const;
     FieldType columnType(int column) const;
 

@@ -20,7 +20,9 @@ namespace dao {
 class Recordset::Private
 {
 public:
-    explicit Private(Recordset *q) : q(q) {}
+    explicit Private(Recordset *q)
+        : q(q)
+    {}
 
     Recordset *q;
     TableRows table;
@@ -28,8 +30,8 @@ public:
     LockType lockType = LockType::Optimistic;
     bool open = false;
 
-    std::vector<int> view;      // the rows seen, in order: indices into the table's rows
-    int position = 0;           // into view; -1 is BOF, view.size() is EOF
+    std::vector<int> view; // the rows seen, in order: indices into the table's rows
+    int position = 0;      // into view; -1 is BOF, view.size() is EOF
 
     std::optional<Criterion> filter;
     RowTest filterTest;
@@ -81,7 +83,11 @@ public:
     // adds them to the rows seen; when the table changed since the read
     // began, reads over from the start instead.
     void readOn(int rows);
-    void finishReading() { if (table.isReading()) readOn(TableRows::AllRows); }
+    void finishReading()
+    {
+        if (table.isReading())
+            readOn(TableRows::AllRows);
+    }
 
     // --- writing --------------------------------------------------------
 

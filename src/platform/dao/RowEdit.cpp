@@ -37,7 +37,7 @@ void RowEdit::appendChunk(int column, const QByteArray &bytes)
 {
     QVariant &held = m_values[size_t(column)];
     QByteArray value = m_chunkStarted[size_t(column)] ? held.toByteArray() : QByteArray();
-    held = QVariant();   // let go of the old copy before growing
+    held = QVariant(); // let go of the old copy before growing
     value.append(bytes);
     held = QVariant(value);
     m_touched[size_t(column)] = true;

@@ -71,7 +71,8 @@ void sortRows(const TableRows &table, std::vector<int> &order, int column, bool 
 {
     if (table.column(column).type == FieldType::Text) {
         // A column of dates (the entry dates) in date order.
-        if (!orderByDates(order, [&](int row) { return table.value(row, column); }, descending))
+        if (!orderByDates(
+                order, [&](int row) { return table.value(row, column); }, descending))
             sortTexts(table, order, column, descending);
     } else
         sortNumbers(table, order, column, descending);

@@ -39,17 +39,19 @@ RowTest compileCriterion(const TableRows &table, const Criterion &criterion, int
     switch (criterion.form) {
     case Criterion::Form::Contains: {
         if (type != FieldType::Text)
-            throw DaoError(patternRejected, QStringLiteral("Het veld '%1' bevat geen tekst: er kan niet op een deel van "
-                                                           "de tekst gezocht worden.").arg(columnName));
+            throw DaoError(patternRejected,
+                           QStringLiteral("Het veld '%1' bevat geen tekst: er kan niet op een deel van "
+                                          "de tekst gezocht worden.")
+                               .arg(columnName));
         const QString needle = criterion.text;
-        return onText(table, column, [needle](const QString &text) { return text.contains(needle, Qt::CaseInsensitive); });
+        return onText(table, column,
+                      [needle](const QString &text) { return text.contains(needle, Qt::CaseInsensitive); });
     }
     case Criterion::Form::Matches: {
         if (type == FieldType::Text) {
             const QString wanted = criterion.text;
-            return onText(table, column, [wanted](const QString &text) {
-                return text.compare(wanted, Qt::CaseInsensitive) == 0;
-            });
+            return onText(table, column,
+                          [wanted](const QString &text) { return text.compare(wanted, Qt::CaseInsensitive) == 0; });
         }
         if (type == FieldType::Binary)
             throw typeMismatch(columnName);

@@ -9,17 +9,14 @@ namespace dao::sqlite {
 DaoError errorFor(sqlite3 *db, int resultCode, const QString &context)
 {
     const int primary = resultCode & 0xff;
-    QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
-                         : QString::fromUtf8(sqlite3_errstr(resultCode));
+    QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(resultCode));
     if (!context.isEmpty())
         message = context + QLatin1String(": ") + message;
     switch (primary) {
     case SQLITE_CONSTRAINT:
     case SQLITE_TOOBIG:
-    case SQLITE_MISMATCH:
-        return DaoError(ErrorNumber::ValueRefused, message);
-    default:
-        return DaoError(ErrorNumber::DatabaseError, message);
+    case SQLITE_MISMATCH: return DaoError(ErrorNumber::ValueRefused, message);
+    default: return DaoError(ErrorNumber::DatabaseError, message);
     }
 }
 
@@ -44,13 +41,13 @@ Database &Database::operator=(Database &&other) noexcept
     return *this;
 }
 
-
 Database Database::openExisting(const QString &path)
 {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        DaoError error = errorFor(db, rc);   // the caller knows the file
+        DaoError error = errorFor(db, rc); // the caller knows the file
         sqlite3_close(db);
         throw error;
     }
@@ -121,24 +118,19 @@ void Statement::bind(int index, const QVariant &value)
         return;
     }
     switch (value.typeId()) {
-    case QMetaType::QByteArray:
-        bindBlob(index, value.toByteArray());
-        return;
+    case QMetaType::QByteArray: bindBlob(index, value.toByteArray()); return;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-    case QMetaType::Bool:
-        bindInt64(index, value.toLongLong());
-        return;
+    case QMetaType::Bool: bindInt64(index, value.toLongLong()); return;
     case QMetaType::Double:
         if (sqlite3_bind_double(m_stmt, index, value.toDouble()) != SQLITE_OK)
             throw errorFor(m_db, sqlite3_errcode(m_db));
         return;
-    default:
-        bindText(index, value.toString());
+    default: bindText(index, value.toString());
     }
 }
 
@@ -161,8 +153,8 @@ void Statement::bindBlob(int index, const QByteArray &value)
 {
     // A zero-length blob is a value of its own, not NULL.
     const int rc = value.isEmpty()
-        ? sqlite3_bind_zeroblob(m_stmt, index, 0)
-        : sqlite3_bind_blob(m_stmt, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+                       ? sqlite3_bind_zeroblob(m_stmt, index, 0)
+                       : sqlite3_bind_blob(m_stmt, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
     if (rc != SQLITE_OK)
         throw errorFor(m_db, rc);
 }
@@ -251,16 +243,11 @@ int Statement::columnBytes(int column) const
 QVariant Statement::columnValue(int column) const
 {
     switch (columnType(column)) {
-    case SQLITE_INTEGER:
-        return QVariant(columnInt64(column));
-    case SQLITE_FLOAT:
-        return QVariant(columnDouble(column));
-    case SQLITE_TEXT:
-        return QVariant(columnText(column));
-    case SQLITE_BLOB:
-        return QVariant(columnBlob(column));
-    default:
-        return QVariant();
+    case SQLITE_INTEGER: return QVariant(columnInt64(column));
+    case SQLITE_FLOAT: return QVariant(columnDouble(column));
+    case SQLITE_TEXT: return QVariant(columnText(column));
+    case SQLITE_BLOB: return QVariant(columnBlob(column));
+    default: return QVariant();
     }
 }
 
@@ -268,8 +255,8 @@ Blob::Blob(const Database &db, const QString &table, const QString &column, qint
     : m_db(db.handle())
     , m_rowid(rowid)
 {
-    const int rc = sqlite3_blob_open(m_db, "main", table.toUtf8().constData(),
-                                     column.toUtf8().constData(), rowid, 0, &m_blob);
+    const int rc =
+        sqlite3_blob_open(m_db, "main", table.toUtf8().constData(), column.toUtf8().constData(), rowid, 0, &m_blob);
     if (rc != SQLITE_OK) {
         sqlite3_blob_close(m_blob);
         m_blob = nullptr;

@@ -47,7 +47,9 @@ public:
     int changes() const;
 
 private:
-    explicit Database(sqlite3 *db) : m_db(db) {}
+    explicit Database(sqlite3 *db)
+        : m_db(db)
+    {}
     sqlite3 *m_db = nullptr;
 };
 
@@ -74,7 +76,7 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     QString columnDeclaredType(int column) const;
-    int columnType(int column) const;     // SQLITE_INTEGER, SQLITE_TEXT, ...
+    int columnType(int column) const; // SQLITE_INTEGER, SQLITE_TEXT, ...
     qint64 columnInt64(int column) const;
     double columnDouble(int column) const;
     // UTF-8 bytes of a text column, valid until the next step or reset.

@@ -73,8 +73,8 @@ QString TableRows::selectList() const
 QString TableRows::whereClause() const
 {
     return m_query.keyColumn().isEmpty()
-        ? QString()
-        : QStringLiteral(" WHERE %1 = ?1").arg(sqlite::quoteIdentifier(m_query.keyColumn()));
+               ? QString()
+               : QStringLiteral(" WHERE %1 = ?1").arg(sqlite::quoteIdentifier(m_query.keyColumn()));
 }
 
 void TableRows::bindKey(sqlite::Statement &statement) const
@@ -113,7 +113,7 @@ void TableRows::noteRead()
 
 bool TableRows::heldRowsCurrent() const
 {
-    db();   // raises 3709 on a closed connection
+    db(); // raises 3709 on a closed connection
     return m_connection->unchangedSince(m_readStamp, m_query.tableName());
 }
 
@@ -145,10 +145,10 @@ void TableRows::readAll()
     }
     clear();
     noteRead();
-    db();   // raises 3709 on a closed connection
+    db(); // raises 3709 on a closed connection
     m_readStamp = m_connection->tableStamp(m_query.tableName());
-    sqlite::Statement statement(db(), QStringLiteral("SELECT rowid FROM %1%2 ORDER BY rowid")
-                                          .arg(quotedTable(), whereClause()));
+    sqlite::Statement statement(
+        db(), QStringLiteral("SELECT rowid FROM %1%2 ORDER BY rowid").arg(quotedTable(), whereClause()));
     bindKey(statement);
     while (statement.step())
         m_rows.push_back({statement.columnInt64(0), -1, false});
@@ -158,7 +158,7 @@ void TableRows::beginReading(int rows)
 {
     clear();
     noteRead();
-    db();   // raises 3709 on a closed connection
+    db(); // raises 3709 on a closed connection
     m_readStamp = m_connection->tableStamp(m_query.tableName());
     // Room for every row to come, so that reading them does not move the
     // cells again and again.
@@ -223,7 +223,7 @@ void TableRows::readRow(int r)
     statement.bindInt64(1, m_rows[size_t(r)].rowid);
     if (statement.step())
         m_rows[size_t(r)].cellBase = storeCells(statement, 0);
-    else   // gone from the file since it was read: the row shows no values
+    else // gone from the file since it was read: the row shows no values
         m_rows[size_t(r)].cellBase = m_cells.appendNulls(columnCount());
     statement.reset();
 }
@@ -236,9 +236,9 @@ void TableRows::cacheColumn(int column)
     const Column &wanted = m_columns[size_t(column)];
     const bool binary = wanted.type == FieldType::Binary;
     const QString name = sqlite::quoteIdentifier(wanted.name);
-    sqlite::Statement statement(db(), QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid")
-                                          .arg(binary ? QStringLiteral("length(%1)").arg(name) : name,
-                                               quotedTable(), whereClause()));
+    sqlite::Statement statement(
+        db(), QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid")
+                  .arg(binary ? QStringLiteral("length(%1)").arg(name) : name, quotedTable(), whereClause()));
     bindKey(statement);
     m_columnCells.assign(m_rows.size(), -1);
     size_t next = 0;

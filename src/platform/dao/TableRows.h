@@ -23,13 +23,15 @@ namespace dao {
 class TableRows
 {
 public:
-    struct Column {
+    struct Column
+    {
         QString name;
         FieldType type;
     };
-    struct Row {
+    struct Row
+    {
         qint64 rowid;
-        qint64 cellBase;   // first cell of the row, -1 while not read
+        qint64 cellBase; // first cell of the row, -1 while not read
         bool deleted;
     };
 
@@ -58,7 +60,7 @@ public:
     const std::vector<Column> &columns() const { return m_columns; }
     const Column &column(int c) const { return m_columns[size_t(c)]; }
     int columnCount() const { return int(m_columns.size()); }
-    int columnIndex(const QString &name) const;   // letter case aside; -1 when unknown
+    int columnIndex(const QString &name) const; // letter case aside; -1 when unknown
 
     // --- rows -----------------------------------------------------------
 
@@ -149,13 +151,13 @@ private:
     qint64 m_expected = 0;
     qint64 m_deletedRows = 0;
 
-    mutable std::vector<signed char> m_indexed;   // per column: 1 an index starts with it, 0 none, -1 not asked yet
+    mutable std::vector<signed char> m_indexed; // per column: 1 an index starts with it, 0 none, -1 not asked yet
 
     int m_cachedColumn = -1;
     std::vector<CellStore::Cell> m_columnCells;
 
-    bool m_readInTransaction = false;          // rows held may show writes a rollback undoes
-    Connection::TableStamp m_readStamp;         // of the table when the rows were read
+    bool m_readInTransaction = false;   // rows held may show writes a rollback undoes
+    Connection::TableStamp m_readStamp; // of the table when the rows were read
 };
 
 } // namespace dao

@@ -36,8 +36,7 @@ QVariant toCurrency(const QVariant &value, const QString &column)
             throw DaoError(ErrorNumber::Overflow, QStringLiteral("Overloop: het bedrag is te groot."));
         return QVariant::fromValue(Currency::fromUnits(value.toLongLong() * Currency::UnitsPerWhole));
     case QMetaType::Double:
-    case QMetaType::Float:
-        return QVariant::fromValue(Currency::fromDouble(value.toDouble()));
+    case QMetaType::Float: return QVariant::fromValue(Currency::fromDouble(value.toDouble()));
     default: {
         const std::optional<Currency> amount = Currency::parse(value.toString());
         if (!amount)
@@ -93,11 +92,13 @@ FieldType typeFromDeclaration(const QString &declared)
         return FieldType::Currency;
     if (type.contains(QLatin1String("INT")))
         return FieldType::Integer;
-    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT")) || type.contains(QLatin1String("CLOB")))
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT"))
+        || type.contains(QLatin1String("CLOB")))
         return FieldType::Text;
     if (type.contains(QLatin1String("BLOB")) || type.isEmpty())
         return FieldType::Binary;
-    if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA")) || type.contains(QLatin1String("DOUB")))
+    if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA"))
+        || type.contains(QLatin1String("DOUB")))
         return FieldType::Real;
     return FieldType::Text;
 }
@@ -113,12 +114,9 @@ QVariant convertForColumn(const QVariant &value, FieldType type, const QString &
         if (value.typeId() == QMetaType::Double)
             return QLocale().toString(value.toDouble(), 'g', 15);
         return value.toString();
-    case FieldType::Currency:
-        return toCurrency(value, column);
-    case FieldType::Integer:
-        return toInteger(value, column);
-    case FieldType::Real:
-        return toReal(value, column);
+    case FieldType::Currency: return toCurrency(value, column);
+    case FieldType::Integer: return toInteger(value, column);
+    case FieldType::Real: return toReal(value, column);
     case FieldType::Binary:
         if (value.typeId() == QMetaType::QByteArray)
             return value;
@@ -146,14 +144,10 @@ QString valueText(const QVariant &value)
     if (isCurrency(value))
         return value.value<Currency>().toString();
     switch (value.typeId()) {
-    case QMetaType::LongLong:
-        return QString::number(value.toLongLong());
-    case QMetaType::Double:
-        return QLocale().toString(value.toDouble(), 'g', 15);
-    case QMetaType::QByteArray:
-        return QString::fromLatin1(value.toByteArray());
-    default:
-        return value.toString();
+    case QMetaType::LongLong: return QString::number(value.toLongLong());
+    case QMetaType::Double: return QLocale().toString(value.toDouble(), 'g', 15);
+    case QMetaType::QByteArray: return QString::fromLatin1(value.toByteArray());
+    default: return value.toString();
     }
 }
 

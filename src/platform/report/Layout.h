@@ -25,22 +25,22 @@ struct TextStyle
 };
 
 enum class ControlKind {
-    Label,        // its text
-    Field,        // the value of the column named by its text, in the row of the detail band
-    Rectangle,    // filled with its colour
-    Date,         // the date of the filling, in the locale's long format
-    PageNumber,   // the number of the page it stands on
-    PageCount,    // the number of pages of the report
+    Label,      // its text
+    Field,      // the value of the column named by its text, in the row of the detail band
+    Rectangle,  // filled with its colour
+    Date,       // the date of the filling, in the locale's long format
+    PageNumber, // the number of the page it stands on
+    PageCount,  // the number of pages of the report
 };
 
 struct Control
 {
     ControlKind kind = ControlKind::Label;
-    QRect place;                       // twips, from the section's top left corner
-    QString text;                      // a label's text; a field's column name
-    std::optional<TextStyle> font;     // nothing: the layout's default font
-    QColor colour = Qt::black;         // of the text; a rectangle's fill
-    QColor background;                 // opaque behind the text; invalid: transparent
+    QRect place;                   // twips, from the section's top left corner
+    QString text;                  // a label's text; a field's column name
+    std::optional<TextStyle> font; // nothing: the layout's default font
+    QColor colour = Qt::black;     // of the text; a rectangle's fill
+    QColor background;             // opaque behind the text; invalid: transparent
     Qt::Alignment alignment = Qt::AlignLeft;
 
     static Control label(const QRect &place, const QString &text) { return make(ControlKind::Label, place, text); }
@@ -57,7 +57,12 @@ struct Control
 
     // The same control with another look, for building layouts in one
     // expression.
-    Control withFont(const TextStyle &style) const { Control c = *this; c.font = style; return c; }
+    Control withFont(const TextStyle &style) const
+    {
+        Control c = *this;
+        c.font = style;
+        return c;
+    }
     Control withColours(const QColor &text, const QColor &back = QColor()) const
     {
         Control c = *this;
@@ -65,7 +70,12 @@ struct Control
         c.background = back;
         return c;
     }
-    Control aligned(Qt::Alignment how) const { Control c = *this; c.alignment = how; return c; }
+    Control aligned(Qt::Alignment how) const
+    {
+        Control c = *this;
+        c.alignment = how;
+        return c;
+    }
 
 private:
     static Control make(ControlKind kind, const QRect &place, const QString &text = QString())
@@ -91,14 +101,14 @@ struct Section
 // takes no room, so that it never starts a page of its own.
 struct Layout
 {
-    QString name;                 // rptBoeken
-    QString caption;              // of the preview window
+    QString name;    // rptBoeken
+    QString caption; // of the preview window
     int leftMargin = 1440;
     int topMargin = 1440;
     int rightMargin = 1440;
     int bottomMargin = 1440;
-    int width = 0;                // of the report, inside the margins
-    TextStyle font;               // the default font of its texts
+    int width = 0;  // of the report, inside the margins
+    TextStyle font; // the default font of its texts
 
     Section reportHeader;
     Section pageHeader;

@@ -31,9 +31,9 @@ constexpr double ZoomStep = 1.25;
 
 QPageSize pageSizeOf(const QSize &twips)
 {
-    return QPageSize(QSizeF(twips.width() * MillimetresPerInch / TwipsPerInch,
-                            twips.height() * MillimetresPerInch / TwipsPerInch),
-                     QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    return QPageSize(
+        QSizeF(twips.width() * MillimetresPerInch / TwipsPerInch, twips.height() * MillimetresPerInch / TwipsPerInch),
+        QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
 }
 
 QSize paperOf(const QPrinter &printer)
@@ -135,8 +135,8 @@ void PreviewWindow::buildToolBar()
                               [this] { fitToWidth(); }));
     bar->addAction(makeAction("actHelePagina", QStringLiteral("Hele pagina"), "zoom-fit-best", QKeySequence(),
                               [this] { wholePage(); }));
-    bar->addAction(makeAction("actInzoomen", QStringLiteral("Inzoomen"), "zoom-in", QKeySequence::ZoomIn,
-                              [this] { zoomIn(); }));
+    bar->addAction(
+        makeAction("actInzoomen", QStringLiteral("Inzoomen"), "zoom-in", QKeySequence::ZoomIn, [this] { zoomIn(); }));
     bar->addAction(makeAction("actUitzoomen", QStringLiteral("Uitzoomen"), "zoom-out", QKeySequence::ZoomOut,
                               [this] { zoomOut(); }));
     bar->addSeparator();
@@ -248,10 +248,10 @@ void PreviewWindow::print()
         return;
     for (int copy = 0; copy < copies; ++copy) {
         if (!onPaper.render(printer, first, last)) {
-            m_failureReport(ErrorNumber::PrinterFailed,
-                            QStringLiteral("De lijst kon niet afgedrukt worden op de printer '%1'.")
-                                .arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                     : printer.printerName()));
+            m_failureReport(
+                ErrorNumber::PrinterFailed,
+                QStringLiteral("De lijst kon niet afgedrukt worden op de printer '%1'.")
+                    .arg(printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName()));
             return;
         }
     }
@@ -282,8 +282,9 @@ void PreviewWindow::saveAsPdf()
     if (QFileInfo(file).suffix().isEmpty())
         file += QLatin1String(".pdf");
     if (!m_report.writePdf(file))
-        m_failureReport(ErrorNumber::FileNotWritten,
-                        QStringLiteral("Het bestand '%1' kan niet geschreven worden.").arg(QDir::toNativeSeparators(file)));
+        m_failureReport(
+            ErrorNumber::FileNotWritten,
+            QStringLiteral("Het bestand '%1' kan niet geschreven worden.").arg(QDir::toNativeSeparators(file)));
 }
 
 } // namespace report

@@ -71,7 +71,7 @@ private:
     FailureReport m_failureReport;
     Report m_report;
     int m_page = 1;
-    std::unique_ptr<QPrinter> m_printer;   // the preview's own: pages are drawn on it when shown
+    std::unique_ptr<QPrinter> m_printer; // the preview's own: pages are drawn on it when shown
     QPrintPreviewWidget *m_preview = nullptr;
     QSpinBox *m_pageBox = nullptr;
     QLabel *m_pageCount = nullptr;

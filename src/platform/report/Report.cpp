@@ -103,16 +103,16 @@ struct Report::Data
     {
         const Control *control;
         QFont font;
-        int measure;      // into measures
-        int field;        // a detail field's place in the rows, else -1
-        bool tooHigh;     // the font's line is higher than the box
+        int measure;  // into measures
+        int field;    // a detail field's place in the rows, else -1
+        bool tooHigh; // the font's line is higher than the box
     };
 
     Layout layout;
     std::array<std::vector<Placed>, BandCount> bands;
     QStringList fieldColumns;
     QString pool;
-    std::vector<qsizetype> ends;   // cell i is pool[ends[i - 1], ends[i])
+    std::vector<qsizetype> ends; // cell i is pool[ends[i - 1], ends[i])
     int rows = 0;
     QString date;
     mutable std::vector<TextFit> measures;
@@ -138,7 +138,8 @@ struct Report::Data
                     fieldColumns << control.text;
                 }
                 const TextFit &fit = measures[measure];
-                bands[band].push_back({&control, fit.font(), measure, field, fit.lineHeight() > control.place.height()});
+                bands[band].push_back(
+                    {&control, fit.font(), measure, field, fit.lineHeight() > control.place.height()});
             }
         }
     }
@@ -176,8 +177,7 @@ Report::Report()
     : d(std::make_shared<Data>())
     , m_paper(paperTwips(localePaper(QLocale())))
     , m_pages(paginate(d->layout, m_paper.height(), 0))
-{
-}
+{}
 
 Report::~Report() = default;
 Report::Report(const Report &) = default;
@@ -260,7 +260,9 @@ QList<PageItem> Report::pageItems(int pageNumber) const
             QString text;
             switch (control.kind) {
             case ControlKind::Label: text = control.text; break;
-            case ControlKind::Field: text = row >= 0 && placed.field >= 0 ? value(row, placed.field).toString() : QString(); break;
+            case ControlKind::Field:
+                text = row >= 0 && placed.field >= 0 ? value(row, placed.field).toString() : QString();
+                break;
             case ControlKind::Date: text = d->date; break;
             case ControlKind::PageNumber: text = QString::number(pageNumber); break;
             case ControlKind::PageCount: text = QString::number(pageCount()); break;

@@ -25,9 +25,9 @@ namespace report {
 // The numbers of the failures of printing and writing a report, as the error
 // reports of the program show them.
 namespace ErrorNumber {
-constexpr int FileNotWritten = 75;    // the file to write cannot be opened or written
-constexpr int PrinterFailed = 482;    // the printer refused the print job
-}
+constexpr int FileNotWritten = 75; // the file to write cannot be opened or written
+constexpr int PrinterFailed = 482; // the printer refused the print job
+} // namespace ErrorNumber
 
 // The paper a locale prints on unless the user chooses another: Letter where
 // inches are the measure of the land, A4 everywhere else.
@@ -60,10 +60,10 @@ struct PageItem
 {
     QRect box;
     QString text;
-    const Control *control = nullptr;   // the look; lives as long as the report
-    QFont font;                         // for a painter in twips
+    const Control *control = nullptr; // the look; lives as long as the report
+    QFont font;                       // for a painter in twips
     Qt::Alignment alignment;
-    bool clipped = false;               // the font's line is higher than the box
+    bool clipped = false; // the font's line is higher than the box
 };
 
 // A layout filled from the rows of a record set, paginated for a paper. The
@@ -91,7 +91,7 @@ public:
     QStringView value(int row, int field) const;
     QString dateText() const;
 
-    QSize paper() const;   // twips
+    QSize paper() const; // twips
     // The same report paginated for another paper.
     Report withPaper(const QSize &paperTwips) const;
     int pageCount() const;

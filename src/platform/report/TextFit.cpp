@@ -45,8 +45,7 @@ QFont TextFit::fontOf(const TextStyle &style)
 TextFit::TextFit(const QFont &font)
     : m_font(font)
     , m_metrics(font)
-{
-}
+{}
 
 int TextFit::lineHeight() const
 {

@@ -26,7 +26,7 @@ public:
     struct Fitted
     {
         QString text;
-        bool cut = false;   // the text did not fit and was cut short
+        bool cut = false; // the text did not fit and was cut short
     };
     // The text on one line (line breaks and tabs become blanks), cut to the
     // longest start of it that the width holds.

@@ -53,7 +53,9 @@ QPixmap greyed(const QPixmap &picture)
 class GreyedWhenDisabledEngine : public QIconEngine
 {
 public:
-    explicit GreyedWhenDisabledEngine(const QIcon &picture) : m_picture(picture) {}
+    explicit GreyedWhenDisabledEngine(const QIcon &picture)
+        : m_picture(picture)
+    {}
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -92,7 +94,9 @@ private:
 class RoundedShape : public QFrame
 {
 public:
-    RoundedShape(const QColor &fill, QWidget *parent) : QFrame(parent), m_fill(fill)
+    RoundedShape(const QColor &fill, QWidget *parent)
+        : QFrame(parent)
+        , m_fill(fill)
     {
         setFrameShape(QFrame::NoFrame);
     }
@@ -143,8 +147,8 @@ void setWindowBackground(QWidget *window, const QColor &colour)
     window->setAutoFillBackground(true);
 }
 
-QLabel *addLabel(QWidget *parent, const QString &objectName, const QString &text, const Place &where,
-                 const Look &look, Qt::Alignment alignment)
+QLabel *addLabel(QWidget *parent, const QString &objectName, const QString &text, const Place &where, const Look &look,
+                 Qt::Alignment alignment)
 {
     auto *label = new QLabel(text, parent);
     name(label, objectName);
@@ -183,8 +187,8 @@ QLabel *addBorder(QWidget *parent, const QString &objectName, const Place &where
     return border;
 }
 
-QToolButton *addPictureButton(QWidget *parent, const QString &objectName, const QIcon &picture,
-                              const QString &toolTip, const Place &where)
+QToolButton *addPictureButton(QWidget *parent, const QString &objectName, const QIcon &picture, const QString &toolTip,
+                              const Place &where)
 {
     auto *button = new QToolButton(parent);
     name(button, objectName);
@@ -206,8 +210,7 @@ QLineEdit *addTextBox(QWidget *parent, const QString &objectName, const Place &w
     return box;
 }
 
-QComboBox *addDropDown(QWidget *parent, const QString &objectName, const Place &where, DropDown kind,
-                       const Look &look)
+QComboBox *addDropDown(QWidget *parent, const QString &objectName, const Place &where, DropDown kind, const Look &look)
 {
     auto *list = new QComboBox(parent);
     name(list, objectName);

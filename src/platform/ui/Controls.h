@@ -40,17 +40,17 @@ struct Place
 
 // The colours the windows are drawn in.
 namespace colours {
-inline constexpr QColor windowGrey{0xE0, 0xE0, 0xE0};    // the background of every window
-inline constexpr QColor lightYellow{0xFF, 0xFF, 0xC0};   // the background of an input
+inline constexpr QColor windowGrey{0xE0, 0xE0, 0xE0};  // the background of every window
+inline constexpr QColor lightYellow{0xFF, 0xFF, 0xC0}; // the background of an input
 inline constexpr QColor navy{0x00, 0x00, 0x80};
 inline constexpr QColor darkBlue{0x00, 0x00, 0xC0};
-inline constexpr QColor linkBlue{0x00, 0x00, 0xFF};      // a link
-inline constexpr QColor darkRed{0xC0, 0x00, 0x00};       // hints and instructions
+inline constexpr QColor linkBlue{0x00, 0x00, 0xFF}; // a link
+inline constexpr QColor darkRed{0xC0, 0x00, 0x00};  // hints and instructions
 inline constexpr QColor red{0xFF, 0x00, 0x00};
 inline constexpr QColor darkTeal{0x00, 0x40, 0x40};
-inline constexpr QColor silver{0xC0, 0xC0, 0xC0};        // rounded shapes and panels
-inline constexpr QColor edgeGrey{0x80, 0x80, 0x80};      // the edge of a rounded shape
-inline constexpr QColor cyan{0x00, 0xFF, 0xFF};         // a field marked for the user to look at again
+inline constexpr QColor silver{0xC0, 0xC0, 0xC0};   // rounded shapes and panels
+inline constexpr QColor edgeGrey{0x80, 0x80, 0x80}; // the edge of a rounded shape
+inline constexpr QColor cyan{0x00, 0xFF, 0xFF};     // a field marked for the user to look at again
 inline constexpr QColor black{0x00, 0x00, 0x00};
 inline constexpr QColor white{0xFF, 0xFF, 0xFF};
 } // namespace colours
@@ -60,8 +60,8 @@ inline constexpr QColor white{0xFF, 0xFF, 0xFF};
 struct Look
 {
     std::optional<QFont> font;
-    QColor text;         // the text (of a label, of an input)
-    QColor background;   // the inside of an input
+    QColor text;       // the text (of a label, of an input)
+    QColor background; // the inside of an input
 };
 
 // The inputs of the record windows and the dialogs: navy on light yellow, in
@@ -85,8 +85,8 @@ void setWindowBackground(QWidget *window, const QColor &colour = colours::window
 
 // A label. A text that does not fit its width is cut, unless the label wraps
 // it (setWordWrap).
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const Place &place,
-                 const Look &look = {}, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const Place &place, const Look &look = {},
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 // A label as wide and high as its text, its top left corner at left, top.
 void fitToText(QLabel *label, int left, int top);
@@ -108,10 +108,9 @@ QToolButton *addPictureButton(QWidget *parent, const QString &name, const QIcon 
 // character (keepStartInView).
 QLineEdit *addTextBox(QWidget *parent, const QString &name, const Place &place, const Look &look = inputLook());
 
-enum class DropDown
-{
-    Editable,    // the user chooses an entry or types any text
-    ChoiceOnly,  // the user only chooses an entry
+enum class DropDown {
+    Editable,   // the user chooses an entry or types any text
+    ChoiceOnly, // the user only chooses an entry
 };
 
 // A drop-down list. An editable one neither completes nor adds what the user
@@ -132,8 +131,7 @@ QFrame *addPanel(QWidget *parent, const QString &name, const Place &place, const
 
 // A shape with rounded corners filled with a colour, the panel behind a
 // group of buttons.
-QFrame *addRoundedShape(QWidget *parent, const QString &name, const Place &place,
-                        const QColor &fill = colours::silver);
+QFrame *addRoundedShape(QWidget *parent, const QString &name, const Place &place, const QColor &fill = colours::silver);
 
 // An etched horizontal line, a dark and a light line on the same course, at
 // the height top from left to right.

@@ -37,8 +37,8 @@ QMessageBox::Icon qtIcon(Icon icon)
 
 Answer showQtMessage(const Message &message)
 {
-    QMessageBox box(qtIcon(message.icon), message.title.isEmpty() ? programTitle() : message.title,
-                    message.text, QMessageBox::NoButton, message.parent);
+    QMessageBox box(qtIcon(message.icon), message.title.isEmpty() ? programTitle() : message.title, message.text,
+                    QMessageBox::NoButton, message.parent);
     if (message.buttons == Buttons::YesNo) {
         QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
         QPushButton *no = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);

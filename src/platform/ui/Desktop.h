@@ -31,8 +31,8 @@ struct Message
     QString text;
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
-    Answer defaultAnswer = Answer::Ok;   // with YesNo: Yes or No
-    QString title;                       // empty: the program's title
+    Answer defaultAnswer = Answer::Ok; // with YesNo: Yes or No
+    QString title;                     // empty: the program's title
     QWidget *parent = nullptr;
 };
 

@@ -12,7 +12,12 @@ namespace {
 class FocusReturn : public QObject
 {
 public:
-    explicit FocusReturn(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+    explicit FocusReturn(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
