@@ -494,6 +494,17 @@ void TestRecordset::criteria_data()
     QTest::newRow("whole title, letter case aside")
         << "awkward" << Criterion::matches(QStringLiteral("Titel"), QStringLiteral("rock N ROLL"))
         << QStringList({"11"});
+    // A plain typed text against titles with other letters than ASCII, and
+    // the other way round; an empty text is in every title.
+    QTest::newRow("plain text in an accented title") << "awkward" << contains("MILE EN") << QStringList({"10"});
+    QTest::newRow("accented text, letter case aside") << "awkward" << contains("Émile en") << QStringList({"10"});
+    QTest::newRow("plain text at the very end") << "awkward" << contains("NIETS") << QStringList({"12", "13"});
+    QTest::newRow("longer than any title") << "awkward" << contains("Rock 'n' roll \"live\" en meer") << QStringList();
+    QTest::newRow("empty text") << "awkward" << contains("")
+                                << QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"});
+    QTest::newRow("whole accented title, letter case aside")
+        << "awkward" << Criterion::matches(QStringLiteral("Titel"), QStringLiteral("émile EN DE ANDEREN"))
+        << QStringList({"10"});
     QTest::newRow("part of a title is no match")
         << "awkward" << Criterion::matches(QStringLiteral("Titel"), QStringLiteral("Rock")) << QStringList();
 

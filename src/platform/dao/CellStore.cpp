@@ -122,9 +122,15 @@ double CellStore::real(Cell cell) const
 
 QString CellStore::text(Cell cell) const
 {
+    const QByteArrayView bytes = utf8(cell);
+    return QString::fromUtf8(bytes.data(), bytes.size());
+}
+
+QByteArrayView CellStore::utf8(Cell cell) const
+{
     qsizetype size = 0;
     const char *bytes = m_texts.data(m_payloads[size_t(cell)], &size);
-    return QString::fromUtf8(bytes, size);
+    return QByteArrayView(bytes, size);
 }
 
 qint64 CellStore::storedSize(Cell cell) const

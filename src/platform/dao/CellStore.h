@@ -7,6 +7,7 @@
 
 #include "Field.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -41,6 +42,8 @@ public:
     qint64 integer(Cell cell) const { return m_payloads[size_t(cell)]; }
     double real(Cell cell) const;
     QString text(Cell cell) const;
+    // A text cell's UTF-8 bytes as stored, valid until the store is cleared.
+    QByteArrayView utf8(Cell cell) const;
     // Bytes stored: 0 for null, 8 for a number.
     qint64 storedSize(Cell cell) const;
     // The value as a record set gives it, for a column of that type (binary

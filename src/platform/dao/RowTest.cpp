@@ -27,6 +27,59 @@ RowTest onText(const TableRows &table, int column, Test test)
     };
 }
 
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Whether the ASCII text holds the lower-case ASCII needle, letter case aside.
+bool containsAscii(QByteArrayView text, QByteArrayView needle)
+{
+    for (qsizetype at = 0; at + needle.size() <= text.size(); ++at) {
+        qsizetype k = 0;
+        while (k < needle.size() && lowerAscii(text[at + k]) == needle[k])
+            ++k;
+        if (k == needle.size())
+            return true;
+    }
+    return false;
+}
+
+bool equalAscii(QByteArrayView text, QByteArrayView needle)
+{
+    return text.size() == needle.size() && containsAscii(text, needle);
+}
+
+// A test of a text against a typed one, letter case aside. Most texts are
+// plain ASCII: those are compared on their stored bytes, without making a
+// string of each; any other text goes through Qt's comparison.
+template<typename AsciiTest, typename TextTest>
+RowTest onTextAgainst(const TableRows &table, int column, const QString &typed, AsciiTest asciiTest, TextTest textTest)
+{
+    const QByteArray typedBytes = typed.toUtf8();
+    if (!isAscii(typedBytes))
+        return onText(table, column, [typed, textTest](const QString &text) { return textTest(text, typed); });
+    const QByteArray lowered = typedBytes.toLower();
+    return [&table, column, typed, lowered, asciiTest, textTest](int row) {
+        const CellStore::Cell cell = table.cellOf(row, column);
+        if (table.cells().kind(cell) != CellKind::Text)
+            return false;
+        const QByteArrayView bytes = table.cells().utf8(cell);
+        if (isAscii(bytes))
+            return asciiTest(bytes, QByteArrayView(lowered));
+        return textTest(table.cells().text(cell), typed);
+    };
+}
+
 } // namespace
 
 RowTest compileCriterion(const TableRows &table, const Criterion &criterion, int unknownColumn, int patternRejected)
@@ -43,15 +96,16 @@ RowTest compileCriterion(const TableRows &table, const Criterion &criterion, int
                            QStringLiteral("Het veld '%1' bevat geen tekst: er kan niet op een deel van "
                                           "de tekst gezocht worden.")
                                .arg(columnName));
-        const QString needle = criterion.text;
-        return onText(table, column,
-                      [needle](const QString &text) { return text.contains(needle, Qt::CaseInsensitive); });
+        return onTextAgainst(
+            table, column, criterion.text, containsAscii,
+            [](const QString &text, const QString &needle) { return text.contains(needle, Qt::CaseInsensitive); });
     }
     case Criterion::Form::Matches: {
         if (type == FieldType::Text) {
-            const QString wanted = criterion.text;
-            return onText(table, column,
-                          [wanted](const QString &text) { return text.compare(wanted, Qt::CaseInsensitive) == 0; });
+            return onTextAgainst(table, column, criterion.text, equalAscii,
+                                 [](const QString &text, const QString &wanted) {
+                                     return text.compare(wanted, Qt::CaseInsensitive) == 0;
+                                 });
         }
         if (type == FieldType::Binary)
             throw typeMismatch(columnName);
