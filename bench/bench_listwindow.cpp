@@ -37,6 +37,7 @@
 
 #include "BenchSupport.h"
 #include "PaintWatch.h"
+#include "WindowBenchmarks.h"
 
 #include "browse/ListWindows.h"
 #include "browse/frmFilteren.h"
@@ -608,15 +609,11 @@ void deletion(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    const std::optional<Options> options = takeOptions(argc, argv);
-    if (!options)
+    const std::unique_ptr<WindowBenchmarks> benchmarks = WindowBenchmarks::start(argc, argv);
+    if (!benchmarks)
         return 2;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
-    bool otherFormat = false;
-    if (!initialiseBenchmarks(argc, argv, otherFormat))
-        return 2;
+    const Options *options = &benchmarks->options();
+    paints = &benchmarks->paints();
 
     // A message box would wait for an answer no one gives: every message is
     // noted instead, and fails the figure it came up in.
@@ -626,9 +623,6 @@ int main(int argc, char **argv)
         return message.buttons == ui::Buttons::YesNo ? questionAnswer : ui::Answer::Ok;
     };
     ui::setDesktopHandlers(desktop);
-    PaintWatch watch;
-    paints = &watch;
-    app.installEventFilter(&watch);
     // No figure opens an item.
     browse::ListWindows windows{browse::ItemOpener()};
     listWindows = &windows;
@@ -658,7 +652,7 @@ int main(int argc, char **argv)
     // Last: every iteration deletes an item.
     add(*options, "BM_Delete", deletion, 20, {Target::Milliseconds, 60, 2});
 
-    const int result = runBenchmarks(otherFormat);
+    const int result = runBenchmarks(benchmarks->otherFormat());
     ui::setDesktopHandlers({});
     shell::Verbinding().Close();
     return result;

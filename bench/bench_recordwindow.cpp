@@ -41,6 +41,7 @@
 
 #include "BenchSupport.h"
 #include "PaintWatch.h"
+#include "WindowBenchmarks.h"
 
 #include "edit/OpenItem.h"
 #include "edit/RecordWindowTable.h"
@@ -443,15 +444,11 @@ void exportPhotoAsJpeg(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    const std::optional<Options> options = takeOptions(argc, argv);
-    if (!options)
+    const std::unique_ptr<WindowBenchmarks> benchmarks = WindowBenchmarks::start(argc, argv);
+    if (!benchmarks)
         return 2;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
-    bool otherFormat = false;
-    if (!initialiseBenchmarks(argc, argv, otherFormat))
-        return 2;
+    const Options *options = &benchmarks->options();
+    paints = &benchmarks->paints();
 
     // A message box would wait for an answer no one gives: every message is
     // noted and answered at once, a question from the queue of answers.
@@ -468,9 +465,6 @@ int main(int argc, char **argv)
         return chosenFiles.dequeue();
     };
     ui::setDesktopHandlers(desktop);
-    PaintWatch watch;
-    paints = &watch;
-    app.installEventFilter(&watch);
     shell::Counters counters;
     edit::RecordWindows windows(counters);
     recordWindows = &windows;
@@ -507,7 +501,7 @@ int main(int argc, char **argv)
     // Last: it adds items to the table.
     add(*options, "BM_SaveAddedItem", saveAddedItem, 20, {Target::Milliseconds, 30});
 
-    const int result = runBenchmarks(otherFormat);
+    const int result = runBenchmarks(benchmarks->otherFormat());
     item.list.reset();
     counters.publish(false);
     ui::setDesktopHandlers({});

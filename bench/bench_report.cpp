@@ -22,6 +22,7 @@
 
 #include "BenchSupport.h"
 #include "PaintWatch.h"
+#include "WindowBenchmarks.h"
 
 #include "browse/ListLayouts.h"
 #include "browse/ListWindows.h"
@@ -200,15 +201,11 @@ void previewMemory(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    const std::optional<Options> options = takeOptions(argc, argv);
-    if (!options)
+    const std::unique_ptr<WindowBenchmarks> benchmarks = WindowBenchmarks::start(argc, argv);
+    if (!benchmarks)
         return 2;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
-    bool otherFormat = false;
-    if (!initialiseBenchmarks(argc, argv, otherFormat))
-        return 2;
+    const Options *options = &benchmarks->options();
+    paints = &benchmarks->paints();
 
     // A message box would wait for an answer no one gives: every message is
     // noted instead, and fails the figure it came up in. The save dialog
@@ -220,9 +217,6 @@ int main(int argc, char **argv)
     };
     desktop.file = [](const ui::FileRequest &) { return std::exchange(nextFile, std::nullopt); };
     ui::setDesktopHandlers(desktop);
-    PaintWatch watch;
-    paints = &watch;
-    app.installEventFilter(&watch);
     // The figures open no item.
     browse::ListWindows listWindows{browse::ItemOpener()};
 
@@ -246,7 +240,7 @@ int main(int argc, char **argv)
     add(*options, "BM_PreviewNextPage", nextPage, 50, {Target::Milliseconds, 50});
     add(*options, "BM_WholeListAsPdf", wholeListAsPdf, 3, {Target::Milliseconds, 3000});
 
-    const int result = runBenchmarks(otherFormat);
+    const int result = runBenchmarks(benchmarks->otherFormat());
     listWindow->close();
     runPosted();
     ui::setDesktopHandlers({});
