@@ -522,6 +522,12 @@ public:
                 std::snprintf(line, sizeof line, "≤ %g ms", target.limit);
                 aim = line;
                 within = ms <= target.limit;
+            } else if (target.kind == Target::TimesFigure && last.count(target.figure)
+                       && !last[target.figure]->error_occurred) {
+                const double other = milliseconds(*last[target.figure]);
+                std::snprintf(line, sizeof line, "%.2f × %s, ≤ %g", ms / other, target.figure, target.limit);
+                aim = line;
+                within = ms <= target.limit * other;
             }
             if (!aim.empty())
                 aim += within ? "  within" : "  MISSED";

@@ -159,14 +159,16 @@ extern const char *const BareScanName; // "BM_BareScan", the row every figure is
 // ---------------------------------------------------------------------------
 // Registering and running.
 
-// What a figure should stay within: a multiple of the bare scan or a number
-// of milliseconds, and a number of megabytes for every memory counter the
-// benchmark sets (all counters but photos_mb).
+// What a figure should stay within: a multiple of the bare scan, a number
+// of milliseconds or a multiple of another figure of the run (named by
+// figure), and a number of megabytes for every memory counter the benchmark
+// sets (all counters but photos_mb).
 struct Target
 {
-    enum Kind { None, TimesScan, Milliseconds } kind = None;
+    enum Kind { None, TimesScan, Milliseconds, TimesFigure } kind = None;
     double limit = 0;
-    double memoryLimit = 0; // MB (0: none)
+    double memoryLimit = 0;       // MB (0: none)
+    const char *figure = nullptr; // for TimesFigure
 };
 
 // Registers a benchmark in milliseconds, run through guarded, iterations

@@ -3,7 +3,7 @@
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QPaintEvent>
 
 namespace bench {
 
@@ -22,8 +22,14 @@ void PaintWatch::waitFor(std::initializer_list<const QWidget *> widgets) const
 
 bool PaintWatch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint)
-        m_painted.insert(watched);
+    if (event->type() == QEvent::Paint) {
+        Paints &paints = m_painted[watched];
+        ++paints.all;
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        // (QRegion::contains answers whether the two overlap.)
+        if (widget && QRegion(widget->rect()).subtracted(static_cast<QPaintEvent *>(event)->region()).isEmpty())
+            ++paints.whole;
+    }
     return false;
 }
 

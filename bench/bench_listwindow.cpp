@@ -11,7 +11,11 @@
 //   - opening the Boeken list window, until it is shown on its first row
 //     (the window reads the rest of the table in slices after); the same
 //     with the catalogue file cold, out of the system's page cache;
-//   - opening it until the whole table is read (where a filter can run);
+//   - opening it until the whole table is read (where a filter can run),
+//     on the " Formulier" tab and with the grid tab shown at once, with the
+//     number of times the grid painted the whole of its cells and of its
+//     row headers during the read (rows added below the ones in view are to
+//     move the scroll bar only);
 //   - a step of the navigation buttons (next, or previous at the end);
 //   - a move of one row in the grid by the arrow key;
 //   - the refresh button, from a later row back to the first, with the
@@ -55,6 +59,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,14 +165,27 @@ void waitForTheRead(frmLijst *window)
         QCoreApplication::processEvents();
 }
 
-void expectOpened(frmLijst *window)
+// The window on its first row, counting every item, on the tab given (the
+// " Formulier" tab unless a figure has shown another).
+void expectOpened(frmLijst *window, int tab = 1)
 {
     expectOnRow(window, 1);
     expect(window->rsLijst() && window->rsLijst()->expectedCount() == g->items, "the list does not count every item");
     const QString count = qobject_cast<QLabel *>(control(window, "lblMaxRecords"))->text();
     expect(count == QString::number(g->items), "the count shows " + count.toStdString());
-    expect(window->tabs()->currentIndex() == 1, "the window did not open on its panel");
+    expect(window->tabs()->currentIndex() == tab, "the window is not on the tab it should be");
     expectNoMessages();
+}
+
+// The window open on its grid, painted.
+QTableView *showGrid(frmLijst *window)
+{
+    auto *grid = qobject_cast<QTableView *>(control(window, "DataGrid1"));
+    expect(grid != nullptr, "DataGrid1 is no table view");
+    paints->clear();
+    window->tabs()->setCurrentIndex(0);
+    paints->waitFor({grid->viewport()});
+    return grid;
 }
 
 // ---------------------------------------------------------------------------
@@ -225,6 +243,32 @@ void openAndReadAll(benchmark::State &state)
     }
 }
 
+// The same with the grid tab shown as soon as the window is, so that the
+// grid grows while the rows come in: rows added below the ones in view are
+// to move the scroll bar only. Counts the paints of the grid's cells and of
+// its row headers during the read that covered the whole of them.
+void openAndReadAllOnTheGrid(benchmark::State &state)
+{
+    double cellRepaints = 0;
+    double headerRepaints = 0;
+    for (auto _ : state) {
+        frmLijst *window = openShown();
+        QTableView *grid = showGrid(window);
+        paints->clear();
+        waitForTheRead(window);
+        state.PauseTiming();
+        cellRepaints += paints->wholePaintCount(grid->viewport());
+        headerRepaints += paints->wholePaintCount(grid->verticalHeader()->viewport());
+        expectOpened(window, 0);
+        expect(window->rsLijst()->RecordCount() == g->items, "the list does not hold every item");
+        expect(grid->model()->rowCount() == g->items, "the grid does not hold every item");
+        closeWindow(Categorie::Boeken);
+        state.ResumeTiming();
+    }
+    state.counters["grid_repaints"] = benchmark::Counter(cellRepaints, benchmark::Counter::kAvgIterations);
+    state.counters["header_repaints"] = benchmark::Counter(headerRepaints, benchmark::Counter::kAvgIterations);
+}
+
 // The memory grown, beside the photos' bytes that it need not follow.
 void reportGrowth(benchmark::State &state, const Memory &grown)
 {
@@ -248,11 +292,7 @@ void listWindowMemory(benchmark::State &state)
 
         state.PauseTiming();
         expectOpened(window);
-        auto *grid = qobject_cast<QTableView *>(control(window, "DataGrid1"));
-        expect(grid != nullptr, "DataGrid1 is no table view");
-        paints->clear();
-        window->tabs()->setCurrentIndex(0);
-        paints->waitFor({grid->viewport()});
+        showGrid(window);
         grown = before.growth();
         closeWindow(Categorie::Boeken);
         state.ResumeTiming();
@@ -289,12 +329,8 @@ void navigationStep(benchmark::State &state)
 void gridMove(benchmark::State &state)
 {
     frmLijst *window = openShown();
-    auto *grid = qobject_cast<QTableView *>(control(window, "DataGrid1"));
-    expect(grid != nullptr, "DataGrid1 is no table view");
+    QTableView *grid = showGrid(window);
     const QWidget *position = control(window, "txtHuidigeRecord");
-    paints->clear();
-    window->tabs()->setCurrentIndex(0);
-    paints->waitFor({grid->viewport()});
     grid->setFocus();
     int row = 1;
     int direction = 1;
@@ -435,17 +471,6 @@ void chooseColumn(QComboBox *list, const QString &column)
 QString titleAt(frmLijst *window)
 {
     return window->rsLijst()->Fields(QStringLiteral("Titel")).Text();
-}
-
-// The window open on its grid, painted.
-QTableView *showGrid(frmLijst *window)
-{
-    auto *grid = qobject_cast<QTableView *>(control(window, "DataGrid1"));
-    expect(grid != nullptr, "DataGrid1 is no table view");
-    paints->clear();
-    window->tabs()->setCurrentIndex(0);
-    paints->waitFor({grid->viewport()});
-    return grid;
 }
 
 // The first search for a title near the end of the table, from the first
@@ -641,6 +666,8 @@ int main(int argc, char **argv)
     add(*options, "BM_OpenListWindow", openListWindow, 10, {Target::Milliseconds, 40});
     add(*options, "BM_OpenListWindowCold", openListWindowCold, 5, {Target::Milliseconds, 250});
     add(*options, "BM_OpenAndReadAll", openAndReadAll, 10, {Target::TimesScan, 1.3});
+    add(*options, "BM_OpenAndReadAllOnGrid", openAndReadAllOnTheGrid, 10,
+        {Target::TimesFigure, 1.15, 0, "BM_OpenAndReadAll"});
     add(*options, "BM_NavigationStep", navigationStep, 200, {Target::Milliseconds, 5});
     add(*options, "BM_GridMove", gridMove, 200, {Target::Milliseconds, 5});
     add(*options, "BM_Refresh", refresh, 10, {Target::Milliseconds, 150});
