@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMetaObject>
 #include <QTableView>
 
 #include <functional>
@@ -13,6 +15,11 @@ namespace browse {
 // through the function given, and then moves over every row: it ends where
 // it would had the read ended before. Moves within the rows read leave the
 // read to go on as it does.
+//
+// While the rows come in, rows added below the ones in view change nothing
+// that the grid shows but its scroll bar: the grid then lays out its scroll
+// bars and headers without painting its cells again. Every other change of
+// the rows paints them as a table view does.
 class ListGrid : public QTableView
 {
     Q_OBJECT
@@ -23,15 +30,30 @@ public:
     // Reads the rest of the rows into the model (nothing when all are read).
     void setReadRest(std::function<void()> readRest);
 
+    void setModel(QAbstractItemModel *model) override;
+    void reset() override;
+    void setRootIndex(const QModelIndex &index) override;
+    void doItemsLayout() override;
+
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
 
 private:
     // Whether the move, which the view would end on target over the rows it
     // holds now, might end elsewhere over more rows.
     bool mayPassTheRowsHeld(CursorAction action, Qt::KeyboardModifiers modifiers, const QModelIndex &target) const;
 
+    // What the model changed since the grid last laid out its rows: nothing,
+    // only rows below the ones in view, or more than that.
+    enum class Change { None, RowsBelowTheView, Other };
+    void noteChange(Change change);
+    bool isBelowTheView(int row) const;
+
     std::function<void()> m_readRest;
+    Change m_change = Change::None;
+    QList<QMetaObject::Connection> m_modelChanges;
 };
 
 } // namespace browse
