@@ -1,10 +1,66 @@
 #include "browse/ListGrid.h"
 
+#include <QEvent>
+#include <QHeaderView>
+
 namespace browse {
+
+namespace {
+
+// The grid's row headers, which number the rows from 1: the widest number
+// has as many digits as the count of rows, so the width they need changes
+// only as the count gains or loses a digit, and is measured again only then
+// (a table view asks for it at every layout, which a read in slices makes
+// many).
+class RowNumbers : public QHeaderView
+{
+public:
+    explicit RowNumbers(QWidget *parent)
+        : QHeaderView(Qt::Vertical, parent)
+    {}
+
+    QSize sizeHint() const override
+    {
+        const qsizetype digits = QString::number(count()).size();
+        if (!m_sizeHint.isValid() || digits != m_digits) {
+            m_sizeHint = QHeaderView::sizeHint();
+            m_digits = digits;
+        }
+        return m_sizeHint;
+    }
+
+    void setModel(QAbstractItemModel *model) override
+    {
+        m_sizeHint = QSize();
+        QHeaderView::setModel(model);
+    }
+
+    void reset() override
+    {
+        m_sizeHint = QSize();
+        QHeaderView::reset();
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_sizeHint = QSize();
+        return QHeaderView::event(event);
+    }
+
+private:
+    mutable QSize m_sizeHint;
+    mutable qsizetype m_digits = 0;
+};
+
+} // namespace
 
 ListGrid::ListGrid(QWidget *parent)
     : QTableView(parent)
-{}
+{
+    setVerticalHeader(new RowNumbers(this));
+}
 
 void ListGrid::setReadRest(std::function<void()> readRest)
 {
@@ -50,9 +106,9 @@ void ListGrid::doItemsLayout()
 {
     const Change change = m_change;
     m_change = Change::None;
-    // Rows below the ones in view: the scroll bar takes in the new length,
-    // and the cells in view stay as they are painted.
-    if (change == Change::RowsBelowTheView)
+    // Rows out of view: the scroll bar takes in the new length, and the
+    // cells in view stay as they are painted.
+    if (change == Change::RowsOutOfView)
         updateGeometries();
     else
         QTableView::doItemsLayout();
@@ -60,7 +116,7 @@ void ListGrid::doItemsLayout()
 
 void ListGrid::rowsInserted(const QModelIndex &parent, int start, int end)
 {
-    noteChange(!parent.isValid() && isBelowTheView(start) ? Change::RowsBelowTheView : Change::Other);
+    noteChange(!parent.isValid() && isOutOfView(start) ? Change::RowsOutOfView : Change::Other);
     QTableView::rowsInserted(parent, start, end);
 }
 
@@ -75,9 +131,10 @@ void ListGrid::noteChange(Change change)
     m_change = std::max(m_change, change);
 }
 
-bool ListGrid::isBelowTheView(int row) const
+bool ListGrid::isOutOfView(int row) const
 {
-    return rowViewportPosition(row) >= viewport()->height();
+    // A grid that is not shown paints the whole of itself when it shows.
+    return !viewport()->isVisible() || rowViewportPosition(row) >= viewport()->height();
 }
 
 QModelIndex ListGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

@@ -19,7 +19,9 @@ namespace browse {
 // While the rows come in, rows added below the ones in view change nothing
 // that the grid shows but its scroll bar: the grid then lays out its scroll
 // bars and headers without painting its cells again. Every other change of
-// the rows paints them as a table view does.
+// the rows paints them as a table view does. The rows are numbered in the
+// row headers, whose width is measured again only as the count of rows
+// gains or loses a digit.
 class ListGrid : public QTableView
 {
     Q_OBJECT
@@ -46,10 +48,12 @@ private:
     bool mayPassTheRowsHeld(CursorAction action, Qt::KeyboardModifiers modifiers, const QModelIndex &target) const;
 
     // What the model changed since the grid last laid out its rows: nothing,
-    // only rows below the ones in view, or more than that.
-    enum class Change { None, RowsBelowTheView, Other };
+    // only rows added out of view, or more than that.
+    enum class Change { None, RowsOutOfView, Other };
     void noteChange(Change change);
-    bool isBelowTheView(int row) const;
+    // Whether a row at that place shows nowhere in the grid as it stands:
+    // below the rows in view, or anywhere while the grid is not shown.
+    bool isOutOfView(int row) const;
 
     std::function<void()> m_readRest;
     Change m_change = Change::None;

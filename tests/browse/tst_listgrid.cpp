@@ -60,10 +60,13 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-// What the grid shows on the screen, as its window was last painted.
-QImage shown(const QWidget &window)
+// What a widget shows on the screen, as its window was last painted.
+QImage shown(const QWidget &widget)
 {
-    return window.screen()->grabWindow(window.winId(), 0, 0, window.width(), window.height()).toImage();
+    const QPoint at = widget.mapTo(widget.window(), QPoint());
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage();
 }
 
 } // namespace
@@ -140,17 +143,23 @@ void TestListGrid::readInSlices()
         rs.Open(dao::Query::table(Boeken), m_catalogue->connection());
         RecordsetModel model(&rs);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        ListGrid grid;
-        grid.resize(800, 360);
+        QWidget window;
+        window.resize(820, 380);
+        ListGrid grid(&window);
+        grid.setGeometry(10, 10, 800, 360);
         grid.setModel(&model);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         settle();
         QVERIFY(rs.isReading());
         const WholePaints paints{grid.viewport()};
+        // What a row header of Qt's own measures for the same rows.
+        QHeaderView numbers(Qt::Vertical);
+        numbers.setModel(&model);
 
         // Each slice, and the paints it leads to; the grid then shows its
-        // rows as a fresh paint does.
+        // rows as a fresh paint does, numbered in row headers as wide as
+        // their numbers.
         int slices = 0;
         int cellPaints = 0;
         while (rs.isReading()) {
@@ -163,6 +172,7 @@ void TestListGrid::readInSlices()
             settle();
             cellPaints += paints.count(grid.viewport()) - paintedBefore;
             QCOMPARE(grid.verticalHeader()->count(), rs.RecordCount());
+            QCOMPARE(grid.verticalHeader()->width(), numbers.sizeHint().width());
             expectShownAsPainted(grid, qPrintable(QStringLiteral("after slice %1").arg(slices)));
         }
 
