@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QHeaderView>
 
+#include <algorithm>
+#include <utility>
+
 namespace browse {
 
 namespace {
