@@ -156,6 +156,7 @@ private:
     bool m_unloaded = false;
     QTimer *m_reader = nullptr;
     bool m_listReset = false;
+    bool m_readBesideTheGrid = false; // the last turn of the read ran with the grid shown
 
     QLabel *m_imgOstrawe = nullptr;
     QWidget *m_ssTab = nullptr;

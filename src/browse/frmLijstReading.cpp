@@ -8,6 +8,7 @@
 #include "shell/ErrorRules.h"
 
 #include <QElapsedTimer>
+#include <QTableView>
 #include <QTimer>
 
 namespace browse {
@@ -16,15 +17,21 @@ namespace {
 
 // How long one turn of the event loop reads on: short enough that the
 // window paints and answers the user at once, long enough that few turns
-// read the whole table.
+// read the whole table. A turn reads one slice at the least.
 constexpr int ReadTurnMs = 4;
+// The same while the grid is shown: every turn that adds rows has the grid
+// lay out its scroll bars and row numbers again and paint them, which costs
+// it about a millisecond; turns of near a frame do that near once a frame.
+constexpr int ReadTurnBesideTheGridMs = 12;
 
 } // namespace
 
 void frmLijst::keepReading()
 {
-    if (m_rsLijst && m_rsLijst->isOpen() && m_rsLijst->isReading() && !m_unloaded)
+    if (m_rsLijst && m_rsLijst->isOpen() && m_rsLijst->isReading() && !m_unloaded) {
+        m_readBesideTheGrid = false;
         m_reader->start();
+    }
 }
 
 void frmLijst::listReset()
@@ -41,12 +48,17 @@ void frmLijst::readOn()
         return;
     }
     m_listReset = false;
+    // The first turn of a read, and the first once the grid shows, is a
+    // short one: what has just come into view paints right after it.
+    const bool besideTheGrid = m_grid->isVisible();
+    const int turnMs = besideTheGrid && m_readBesideTheGrid ? ReadTurnBesideTheGridMs : ReadTurnMs;
+    m_readBesideTheGrid = besideTheGrid;
     QElapsedTimer turn;
     turn.start();
     try {
         do
             m_rsLijst->ReadMore();
-        while (m_rsLijst->isReading() && !turn.hasExpired(ReadTurnMs));
+        while (m_rsLijst->isReading() && !turn.hasExpired(turnMs));
     } catch (const dao::DaoError &error) {
         // The rows read stay; the next refresh reads again.
         m_reader->stop();
