@@ -1,7 +1,12 @@
 #include "browse/ListGrid.h"
 
+#include "browse/RecordsetModel.h"
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <utility>
@@ -10,11 +15,12 @@ namespace browse {
 
 namespace {
 
-// The grid's row headers, which number the rows from 1: the widest number
-// has as many digits as the count of rows, so the width they need changes
-// only as the count gains or loses a digit, and is measured again only then
-// (a table view asks for it at every layout, which a read in slices makes
-// many).
+// The grid's row headers, which number the rows from 1. They are as wide
+// as the widest number: that of the rows the list holds once it has read
+// them all, so that they keep their width from the first slice of a read to
+// the last and the cells do not move. They are measured again only as that
+// count gains or loses a digit (a table view asks for their size at every
+// layout, which a read in slices makes many).
 class RowNumbers : public QHeaderView
 {
 public:
@@ -24,9 +30,12 @@ public:
 
     QSize sizeHint() const override
     {
-        const qsizetype digits = QString::number(count()).size();
+        const int rows = std::max(count(), rowsOnceRead());
+        const qsizetype digits = rows > 0 ? QString::number(rows).size() : 0;
         if (!m_sizeHint.isValid() || digits != m_digits) {
             m_sizeHint = QHeaderView::sizeHint();
+            if (digits > 0)
+                m_sizeHint = m_sizeHint.expandedTo(numberSize(digits));
             m_digits = digits;
         }
         return m_sizeHint;
@@ -53,6 +62,26 @@ protected:
     }
 
 private:
+    int rowsOnceRead() const
+    {
+        const auto *list = qobject_cast<const RecordsetModel *>(model());
+        return list ? list->expectedRowCount() : 0;
+    }
+
+    // A row header showing a number of that many digits, measured as a
+    // header measures its sections: in the bold face of its font, whose
+    // digits are as wide as each other.
+    QSize numberSize(qsizetype digits) const
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        QFont bold = font();
+        bold.setBold(true);
+        option.fontMetrics = QFontMetrics(bold);
+        option.text = QString(digits, QLatin1Char('0'));
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+    }
+
     mutable QSize m_sizeHint;
     mutable qsizetype m_digits = 0;
 };

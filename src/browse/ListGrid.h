@@ -20,8 +20,8 @@ namespace browse {
 // that the grid shows but its scroll bar: the grid then lays out its scroll
 // bars and headers without painting its cells again. Every other change of
 // the rows paints them as a table view does. The rows are numbered in the
-// row headers, whose width is measured again only as the count of rows
-// gains or loses a digit.
+// row headers, as wide from the first slice of a read as the number of the
+// last row to come needs.
 class ListGrid : public QTableView
 {
     Q_OBJECT

@@ -41,6 +41,11 @@ dao::Recordset *RecordsetModel::recordset() const
     return m_recordset;
 }
 
+int RecordsetModel::expectedRowCount() const
+{
+    return m_recordset ? m_recordset->expectedCount() : 0;
+}
+
 QString RecordsetModel::photoText()
 {
     return QStringLiteral("(foto)");

@@ -36,6 +36,10 @@ public:
     void setRecordset(dao::Recordset *recordset);
     dao::Recordset *recordset() const;
 
+    // The rows the model holds once the record set has read them all: the
+    // rows it holds now, and those of a read in slices still to come.
+    int expectedRowCount() const;
+
     // What a picture column shows for a row that has a picture.
     static QString photoText();
 

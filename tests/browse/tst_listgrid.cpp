@@ -118,9 +118,8 @@ void TestListGrid::readInSlices_data()
     // The most times the cells may be painted whole during the read; -1:
     // as often as they are.
     QTest::addColumn<int>("mostCellPaints");
-    // The first slice fills the view: once, as the row numbers gain a digit
-    // at 1000 and the cells move right.
-    QTest::newRow("slices below the rows in view") << 2500 << 100 << 0 << 1;
+    // The first slice fills the view.
+    QTest::newRow("slices below the rows in view") << 2500 << 100 << 0 << 0;
     // The first slices end inside the view: their rows are painted.
     QTest::newRow("slices into the rows in view") << 60 << 4 << 0 << -1;
     QTest::newRow("the list read again between two slices") << 2500 << 100 << 5 << -1;
@@ -153,13 +152,10 @@ void TestListGrid::readInSlices()
         settle();
         QVERIFY(rs.isReading());
         const WholePaints paints{grid.viewport()};
-        // What a row header of Qt's own measures for the same rows.
-        QHeaderView numbers(Qt::Vertical);
-        numbers.setModel(&model);
+        QList<int> numbersWidths;
 
         // Each slice, and the paints it leads to; the grid then shows its
-        // rows as a fresh paint does, numbered in row headers as wide as
-        // their numbers.
+        // rows as a fresh paint does.
         int slices = 0;
         int cellPaints = 0;
         while (rs.isReading()) {
@@ -172,12 +168,17 @@ void TestListGrid::readInSlices()
             settle();
             cellPaints += paints.count(grid.viewport()) - paintedBefore;
             QCOMPARE(grid.verticalHeader()->count(), rs.RecordCount());
-            QCOMPARE(grid.verticalHeader()->width(), numbers.sizeHint().width());
+            numbersWidths << grid.verticalHeader()->width();
             expectShownAsPainted(grid, qPrintable(QStringLiteral("after slice %1").arg(slices)));
         }
 
         QVERIFY(slices > 10);
         QCOMPARE(model.rowCount(), rows);
+        // From the first slice, as wide as a row header of Qt's own measures
+        // every row.
+        QHeaderView numbers(Qt::Vertical);
+        numbers.setModel(&model);
+        QCOMPARE(numbersWidths, QList<int>(slices, numbers.sizeHint().width()));
         if (mostCellPaints >= 0)
             QVERIFY2(cellPaints <= mostCellPaints,
                      qPrintable(QStringLiteral("the cells were painted whole %1 times over %2 slices")
