@@ -39,7 +39,7 @@ QList<Row> sixCds()
                    {"InvoerDatum", datum},
                    {"Status", "Aanwezig"}};
     };
-    return {row(1, "Abbey Road", "1", 12.5, "03/02/2005"),        row(2, "De zon", "2", 9.99, "01/01/2006"),
+    return {row(1, "Abbey Road", "1", 12.5, "3/02/2005"),         row(2, "De zon", "2", 9.99, "01/01/2006"),
             row(3, "L'amour 100% *live*", "3", 20, "15/08/2004"), row(4, "Zonnebloem", "1", 12.5, "30/12/2005"),
             row(5, "ZONDAG [a_b] #1", "13", 5, "02/01/2006"),     row(6, "Nacht", "2", 7.25, "01/01/2007")};
 }
@@ -435,6 +435,8 @@ void TestListDialogs::find_textsAndColumnKinds_data()
                                         << "3" << 3 << found;
     QTest::newRow("a date in InvoerDatum") << "InvoerDatum"
                                            << "01/01/2006" << 2 << found;
+    QTest::newRow("a date as the hint writes it") << "InvoerDatum"
+                                                  << "03/02/2005" << 1 << found;
     QTest::newRow("a price, without wildcards") << "Prijs"
                                                 << "20" << 3 << found;
     QTest::newRow("a price with a decimal comma") << "Prijs"
@@ -584,6 +586,8 @@ void TestListDialogs::filter_textsAndColumnKinds_data()
                                         << "2" << QStringList{"2", "6"} << QStringList{};
     QTest::newRow("a date in InvoerDatum") << "InvoerDatum"
                                            << "01/01/2006" << QStringList{"2"} << QStringList{};
+    QTest::newRow("a date as the hint writes it") << "InvoerDatum"
+                                                  << "03/02/2005" << QStringList{"1"} << QStringList{};
     QTest::newRow("a price, without wildcards") << "Prijs"
                                                 << "12,5" << QStringList{"1", "4"} << QStringList{};
     // The hint; the dialog closes with the filter as it was.

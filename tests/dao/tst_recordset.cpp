@@ -153,6 +153,8 @@ private slots:
     void criteria();
     void textKeys_data();
     void textKeys();
+    void dateTypedInEitherShortForm_data();
+    void dateTypedInEitherShortForm();
 
     void filterErrorsChangeNothing_data();
     void filterErrorsChangeNothing();
@@ -614,6 +616,67 @@ void TestRecordset::textKeys()
         }
         QCOMPARE(recordset.RecordCount(), int(numbers.size()));
         QCOMPARE(walk(recordset), numbers);
+    });
+}
+
+// A typed text that reads as a date in the short form finds the stored
+// dates of that day, with or without the leading zeros, in a find and a
+// filter alike; any other typed text only where a stored text holds it.
+void TestRecordset::dateTypedInEitherShortForm_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("the hint's form, the stored form") << "03/02/2023"
+                                                      << "3/02/2023" << true;
+    QTest::newRow("the stored form, the hint's form") << "3/02/2023"
+                                                      << "03/02/2023" << true;
+    QTest::newRow("a month of one digit") << "3/2/2023"
+                                          << "3/02/2023" << true;
+    QTest::newRow("both of one digit") << "3/2/2023"
+                                       << "03/2/2023" << true;
+    QTest::newRow("blanks around the typed date") << " 03/02/2023 "
+                                                  << "3/02/2023" << true;
+    QTest::newRow("another day") << "03/02/2023"
+                                 << "13/02/2023" << false;
+    QTest::newRow("another month") << "3/02/2023"
+                                   << "3/12/2023" << false;
+    QTest::newRow("another year") << "03/02/2023"
+                                  << "3/02/2024" << false;
+    QTest::newRow("part of a date, as a text") << "02/2023"
+                                               << "3/02/2023" << true;
+    QTest::newRow("a stored text holding the typed date") << "03/02/2023"
+                                                          << "op 03/02/2023 gekocht" << true;
+    QTest::newRow("a stored text holding the date otherwise written") << "03/02/2023"
+                                                                      << "op 3/02/2023 gekocht" << false;
+    QTest::newRow("a day that does not exist is a text") << "31/02/2023"
+                                                         << "31/02/2023" << true;
+    QTest::newRow("a day that does not exist finds no other") << "31/02/2023"
+                                                              << "3/03/2023" << false;
+    QTest::newRow("a year of two digits is no short date") << "03/02/23"
+                                                           << "3/02/2023" << false;
+}
+
+void TestRecordset::dateTypedInEitherShortForm()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, found);
+
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblCD"),
+                               {item("1", "Anna", {}, {}, {}, "1/01/2000"), item("2", "Bob", {}, {}, {}, {}),
+                                item("3", "Cor", {}, {}, {}, stored)}),
+             QString());
+    guarded([&] {
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblCD"));
+        const Criterion criterion = Criterion::contains(QStringLiteral("InvoerDatum"), typed);
+
+        recordset.Find(criterion);
+        QCOMPARE(recordset.EndOfFile() ? QString() : current(recordset), found ? QStringLiteral("3") : QString());
+
+        recordset.setFilter(criterion);
+        QCOMPARE(walk(recordset), found ? QStringList({"3"}) : QStringList());
     });
 }
 
