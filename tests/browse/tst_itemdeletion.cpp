@@ -53,6 +53,7 @@ private slots:
     void statusDecides();
     void answeredNo_changesNothing();
     void underFilterAndSort_countsTheView();
+    void equalSortValues_keepTheirPlaces();
     void failure_keepsTheRow_data();
     void failure_keepsTheRow();
     void rowAbove32767_canBeDeleted();
@@ -283,6 +284,34 @@ void TestItemDeletion::underFilterAndSort_countsTheView()
     QCOMPARE(m_fixture.numbersInTable(Categorie::Vinyl), (QStringList{"2", "3", "4", "6"}));
     QVERIFY(rs->filter());
     QCOMPARE(rs->Sort(), QStringLiteral("[Nummer] Desc"));
+}
+
+// Items 1 to 3 are Pop, 4 Jazz: sorted on the title falling, then on the
+// genre falling, they stand 3, 2, 1, 4. Deleting item 3 leaves the others
+// where they stood, with item 2, which followed it, current; the refresh
+// keeps that order, every time.
+void TestItemDeletion::equalSortValues_keepTheirPlaces()
+{
+    const auto cd = [](int nummer, const char *titel, const char *genre) {
+        return Row{{"Nummer", QString::number(nummer)}, {"Titel", titel}, {"Genre", genre}};
+    };
+    m_fixture.fill(Categorie::CD,
+                   {cd(1, "Anna", "Pop"), cd(2, "Bob", "Pop"), cd(3, "Cor", "Pop"), cd(4, "Dirk", "Jazz")});
+    frmLijst *window = m_fixture.open(Categorie::CD);
+    dao::Recordset *rs = window->rsLijst();
+    rs->setSort(QStringLiteral("[Titel] Desc"));
+    rs->setSort(QStringLiteral("[Genre] Desc"));
+    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"3", "2", "1", "4"}));
+
+    deleteAt(window, 1);
+
+    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"2", "1", "4"}));
+    QCOMPARE(Fixture::gridRow(window), 1);
+    QCOMPARE(Fixture::text(window, "txtRecord(0)"), QStringLiteral("2"));
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        Fixture::button(window, "cmdVernieuwen")->click();
+        QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"2", "1", "4"}));
+    }
 }
 
 void TestItemDeletion::failure_keepsTheRow_data()

@@ -95,6 +95,7 @@ private slots:
     void find_typingInTheListChangesNothing();
 
     void filter_replacesTheFilterAndKeepsTheOrder();
+    void filter_keepsTheOrderOfTwoSorts();
     void filter_textsAndColumnKinds_data();
     void filter_textsAndColumnKinds();
     void filter_unknownColumnKeepsTheDialogOpen();
@@ -566,6 +567,20 @@ void TestListDialogs::filter_replacesTheFilterAndKeepsTheOrder()
     QCOMPARE(Fixture::gridColumn(window, 0), QStringList{});
     QCOMPARE(Fixture::gridRow(window), 0);
     QVERIFY(m_fixture.desktop().messages().isEmpty());
+}
+
+// Items 1 and 4 have the same price: the sort on the price keeps them in
+// the order of the sort before it, and the filter keeps that order.
+void TestListDialogs::filter_keepsTheOrderOfTwoSorts()
+{
+    frmLijst *window = openCds();
+    QVERIFY(sort(window, QStringLiteral("[Nummer] Desc")));
+    QVERIFY(sort(window, QStringLiteral("[Prijs] Desc")));
+    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"3", "4", "1", "2", "6", "5"}));
+
+    QVERIFY(filter(window, QStringLiteral("o"), QStringLiteral("Titel")));
+
+    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"3", "4", "1", "2", "5"}));
 }
 
 void TestListDialogs::filter_textsAndColumnKinds_data()

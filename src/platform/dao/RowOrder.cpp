@@ -67,15 +67,18 @@ void sortNumbers(const TableRows &table, std::vector<int> &order, int column, bo
 
 } // namespace
 
-void sortRows(const TableRows &table, std::vector<int> &order, int column, bool descending)
+bool sortRows(const TableRows &table, std::vector<int> &order, int column, bool descending, bool mayBeDates)
 {
-    if (table.column(column).type == FieldType::Text) {
-        // A column of dates (the entry dates) in date order.
-        if (!orderByDates(
-                order, [&](int row) { return table.value(row, column); }, descending))
-            sortTexts(table, order, column, descending);
-    } else
+    if (table.column(column).type != FieldType::Text) {
         sortNumbers(table, order, column, descending);
+        return false;
+    }
+    if (mayBeDates
+        && orderByDates(
+            order, [&](int row) { return table.value(row, column); }, descending))
+        return true;
+    sortTexts(table, order, column, descending);
+    return false;
 }
 
 } // namespace dao
