@@ -71,12 +71,12 @@ std::vector<int> Recordset::Private::filteredRows()
     if (!filterTest)
         return order;
     table.cacheColumn(table.columnIndex(filter->column));
-    std::vector<int> rows;
-    rows.reserve(order.size());
-    for (int row : order)
-        if (filterTest(row))
-            rows.push_back(row);
-    return rows;
+    // Tested in table order, as the values lie in memory, then taken in
+    // the order in force.
+    std::vector<bool> passes(size_t(table.rowCount()), false);
+    for (int i = 0; i < table.rowCount(); ++i)
+        passes[size_t(i)] = !table.row(i).deleted && filterTest(i);
+    return rowsAmong(passes);
 }
 
 std::vector<int> Recordset::Private::seenInOrder() const
@@ -84,10 +84,14 @@ std::vector<int> Recordset::Private::seenInOrder() const
     std::vector<bool> seen(size_t(table.rowCount()), false);
     for (int row : view)
         seen[size_t(row)] = true;
+    return rowsAmong(seen);
+}
+
+std::vector<int> Recordset::Private::rowsAmong(const std::vector<bool> &marked) const
+{
     std::vector<int> rows;
-    rows.reserve(view.size());
     for (int row : order)
-        if (seen[size_t(row)])
+        if (marked[size_t(row)])
             rows.push_back(row);
     return rows;
 }

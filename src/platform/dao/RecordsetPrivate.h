@@ -87,6 +87,8 @@ public:
     std::vector<int> filteredRows();
     // The rows seen, in the order in force (after a sort).
     std::vector<int> seenInOrder() const;
+    // The rows marked (by their index), in the order in force.
+    std::vector<int> rowsAmong(const std::vector<bool> &marked) const;
 
     // --- the view -------------------------------------------------------
 
