@@ -356,6 +356,16 @@ void findTitel(benchmark::State &state)
     state.counters["position"] = double(g->findPosition);
 }
 
+// One row rewritten in the file, outside the time measured, so that the
+// next Requery reads every row again.
+void rewriteOneRow(benchmark::State &state)
+{
+    state.PauseTiming();
+    dao::sqlite::Statement(g->connection->database(), QStringLiteral("UPDATE tblBoeken SET Rek = Rek WHERE rowid = 1"))
+        .step();
+    state.ResumeTiming();
+}
+
 // The order in force holds every row, whatever the filter: a filter keeps
 // it, a sort of the filtered rows orders them all, and Requery sorts again
 // only what changed since.
@@ -394,13 +404,8 @@ void requerySorted(benchmark::State &state, bool afterChange)
     const int titel = recordset->columnIndex(QStringLiteral("Titel"));
     const QString first = recordset->valueAt(0, titel).toString();
     for (auto _ : state) {
-        if (afterChange) {
-            state.PauseTiming();
-            dao::sqlite::Statement(g->connection->database(),
-                                   QStringLiteral("UPDATE tblBoeken SET Rek = Rek WHERE rowid = 1"))
-                .step();
-            state.ResumeTiming();
-        }
+        if (afterChange)
+            rewriteOneRow(state);
         recordset->Requery();
     }
     expect(recordset->RecordCount() == rowsInTable() && recordset->valueAt(0, titel).toString() == first,
@@ -422,17 +427,19 @@ void sortInvoerDatum(benchmark::State &state)
            "the entry dates are not in date order");
 }
 
-// A date typed as the find dialog's hint writes it, with leading zeros:
-// every row's text is also read as a date.
+// A date typed as the find dialog's hint writes it, with leading zeros
+// (the date of the first row): every row's text is also read as a date.
 void filterTypedDate(benchmark::State &state)
 {
     auto recordset = openRecordset(dao::CursorLocation::Client);
+    const QString stored = recordset->Fields(QStringLiteral("InvoerDatum")).Value().toString();
     dao::sqlite::Statement count(g->connection->database(),
-                                 QStringLiteral("SELECT count(*) FROM %1 WHERE InvoerDatum = '3/01/2020'").arg(Table));
+                                 QStringLiteral("SELECT count(*) FROM %1 WHERE InvoerDatum = ?1").arg(Table));
+    count.bindText(1, stored);
     count.step();
     const int expected = int(count.columnInt64(0));
-    const dao::Criterion criterion =
-        dao::Criterion::contains(QStringLiteral("InvoerDatum"), QStringLiteral("03/01/2020"));
+    const QString typed = dao::readDate(stored).toString(QStringLiteral("dd/MM/yyyy"));
+    const dao::Criterion criterion = dao::Criterion::contains(QStringLiteral("InvoerDatum"), typed);
     for (auto _ : state)
         recordset->setFilter(criterion);
     expect(expected > 0 && recordset->RecordCount() == expected, "the typed date did not find the stored dates");
@@ -456,11 +463,7 @@ void requeryAfterChange(benchmark::State &state)
     auto recordset = openRecordset(dao::CursorLocation::Client);
     const int expected = rowsInTable();
     for (auto _ : state) {
-        state.PauseTiming();
-        dao::sqlite::Statement(g->connection->database(),
-                               QStringLiteral("UPDATE tblBoeken SET Rek = Rek WHERE rowid = 1"))
-            .step();
-        state.ResumeTiming();
+        rewriteOneRow(state);
         recordset->Requery();
     }
     expect(recordset->RecordCount() == expected && recordset->AbsolutePosition() == 1,
