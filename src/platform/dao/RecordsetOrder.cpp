@@ -5,6 +5,8 @@
 #include "RowOrder.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace dao {
 
@@ -37,11 +39,19 @@ void Recordset::Private::sortAgain()
 
 void Recordset::Private::readKeepingOrder(const std::function<void()> &read)
 {
-    std::vector<qint64> rowidsBefore;
+    // The place in the order of each row held, in rowid order.
+    std::vector<std::pair<qint64, int>> placeByRowid;
     if (sortColumn >= 0) {
-        rowidsBefore.reserve(order.size());
-        for (int row : order)
-            rowidsBefore.push_back(table.row(row).rowid);
+        std::vector<int> placeOfRow(size_t(table.rowCount()), -1);
+        for (size_t place = 0; place < order.size(); ++place)
+            placeOfRow[size_t(order[place])] = int(place);
+        placeByRowid.reserve(order.size());
+        for (int row = 0; row < table.rowCount(); ++row)
+            if (placeOfRow[size_t(row)] >= 0)
+                placeByRowid.emplace_back(table.row(row).rowid, placeOfRow[size_t(row)]);
+        // Rows are read in rowid order, but one added since stands last.
+        if (!std::is_sorted(placeByRowid.begin(), placeByRowid.end()))
+            std::sort(placeByRowid.begin(), placeByRowid.end());
     }
     read();
     order = tableOrder();
@@ -49,20 +59,22 @@ void Recordset::Private::readKeepingOrder(const std::function<void()> &read)
         orderOutOfDate = false;
         return;
     }
-    std::vector<int> kept;
-    kept.reserve(order.size());
-    std::vector<bool> placed(size_t(table.rowCount()), false);
-    for (qint64 rowid : rowidsBefore) {
-        const int row = table.rowOf(rowid);
-        if (row >= 0 && !placed[size_t(row)]) {
-            placed[size_t(row)] = true;
-            kept.push_back(row);
-        }
+    // The rows read, in rowid order too, to their former places.
+    std::vector<int> atPlace(placeByRowid.size(), -1);
+    std::vector<int> newRows;
+    auto held = placeByRowid.cbegin();
+    for (int row : order) {
+        const qint64 rowid = table.row(row).rowid;
+        while (held != placeByRowid.cend() && held->first < rowid)
+            ++held;
+        if (held != placeByRowid.cend() && held->first == rowid)
+            atPlace[size_t(held->second)] = row;
+        else
+            newRows.push_back(row);
     }
-    for (int row : order)
-        if (!placed[size_t(row)])
-            kept.push_back(row);
-    order = std::move(kept);
+    order.clear();
+    std::copy_if(atPlace.begin(), atPlace.end(), std::back_inserter(order), [](int row) { return row >= 0; });
+    order.insert(order.end(), newRows.begin(), newRows.end());
     sortAgain();
 }
 

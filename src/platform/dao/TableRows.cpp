@@ -204,14 +204,6 @@ int TableRows::readMore(int rows)
         m_reading = false;
     return read;
 }
-
-int TableRows::rowOf(qint64 rowid) const
-{
-    const auto found = std::lower_bound(m_rows.begin(), m_rows.end(), rowid,
-                                        [](const Row &row, qint64 wanted) { return row.rowid < wanted; });
-    return found != m_rows.end() && found->rowid == rowid ? int(found - m_rows.begin()) : -1;
-}
-
 int TableRows::appendRow(qint64 rowid)
 {
     m_rows.push_back({rowid, -1, false});

@@ -103,9 +103,6 @@ public:
             ++m_deletedRows;
         m_rows[size_t(r)].deleted = true;
     }
-    // The row with that rowid, -1 when none holds it; the rows as read
-    // (in rowid order), before any row is appended.
-    int rowOf(qint64 rowid) const;
     // A row written through the record set: appended, then read.
     int appendRow(qint64 rowid);
     // Reads a row's values from the file into new cells (a row gone from the
