@@ -148,24 +148,31 @@ QString ListDialog::hintText()
            + QStringLiteral("\n") + QStringLiteral("bijv. Zoeken naar 3 -> kies in de lijst voor Aantal).");
 }
 
-void ListDialog::applyWithoutWildcards(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
+bool ListDialog::applyWithoutWildcards(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
                                        const QString &text)
 {
     try {
         apply(dao::Criterion::matches(column, text));
+        return true;
     } catch (const dao::DaoError &) {
-        applyOnDate(apply, column, text);
+        return applyOnDate(apply, column, text);
     }
 }
 
-void ListDialog::applyOnDate(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
+bool ListDialog::applyOnDate(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
                              const QString &text)
 {
     try {
         apply(dao::Criterion::onDate(column, text));
+        return true;
     } catch (const dao::DaoError &) {
-        ui::MsgBox(hintText(), ui::Icon::Warning, QString(), this);
+        return false;
     }
+}
+
+void ListDialog::showHint()
+{
+    ui::MsgBox(hintText(), ui::Icon::Warning, QString(), this);
 }
 
 } // namespace browse

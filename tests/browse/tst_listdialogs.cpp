@@ -88,6 +88,7 @@ private slots:
     void find_newTextStartsAgain();
     void find_textsAndColumnKinds_data();
     void find_textsAndColumnKinds();
+    void find_hintAfterAMatchKeepsTheMatch();
     void find_underFilterAndOrder();
     void find_emptyTextOnlyMovesTheFocus();
     void find_emptyRecordsetReportsTheMove();
@@ -415,7 +416,7 @@ void TestListDialogs::find_textsAndColumnKinds_data()
     QTest::addColumn<int>("row"); // the match; 0 none
     QTest::addColumn<QStringList>("messages");
     const QStringList found{VolgendeText};
-    const QStringList hint{ListDialog::hintText(), VolgendeText};
+    const QStringList hint{ListDialog::hintText()};
     QTest::newRow("a quote") << "Titel"
                              << "L'amour" << 3 << found;
     QTest::newRow("a per cent sign") << "Titel"
@@ -441,11 +442,13 @@ void TestListDialogs::find_textsAndColumnKinds_data()
                                                   << "7,25" << 6 << found;
     QTest::newRow("a price no row has") << "Prijs"
                                         << "1" << 0 << QStringList{"De tekst '1' werd niet gevonden in 'Prijs'."};
-    // The hint, and the search goes on from the row it stood on: the first.
+    // A text that fits no form of the column: the hint, and nothing found.
     QTest::newRow("a text for the price: the hint") << "Prijs"
-                                                    << "duur" << 1 << hint;
+                                                    << "duur" << 0 << hint;
+    QTest::newRow("a price with a decimal point: the hint") << "Prijs"
+                                                            << "12.5" << 0 << hint;
     QTest::newRow("any text for the photo: the hint") << "Foto"
-                                                      << "x" << 1 << hint;
+                                                      << "x" << 0 << hint;
 }
 
 void TestListDialogs::find_textsAndColumnKinds()
@@ -457,11 +460,42 @@ void TestListDialogs::find_textsAndColumnKinds()
     frmLijst *window = openCds();
     window->rsLijst()->setAbsolutePosition(4);
 
-    const QList<int> positions = find(window, text, column, 1);
+    m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
+        dialog.txtZoeken()->setText(text);
+        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(column));
+        dialog.cmdZoeken()->click();
+        QCOMPARE(Fixture::gridRow(window), row == 0 ? 4 : row);
+        QCOMPARE(dialog.Gevonden, row != 0);
+        QCOMPARE(buttonsShown(dialog), row == 0 ? 2 : 3);
+    });
 
-    QCOMPARE(positions, QList<int>{row == 0 ? 4 : row});
     QCOMPARE(messageTexts(m_fixture.desktop()), messages);
     QCOMPARE(m_fixture.numbersInTable(Categorie::CD).size(), 6);
+}
+
+// After a match, a column the text fits no form of: each click shows the
+// hint and finds nothing; the match stays current, and the search goes on
+// from it once the column fits again.
+void TestListDialogs::find_hintAfterAMatchKeepsTheMatch()
+{
+    frmLijst *window = openCds();
+
+    m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
+        dialog.txtZoeken()->setText(QStringLiteral("zon"));
+        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Titel")));
+        dialog.cmdZoeken()->click();
+        QCOMPARE(Fixture::gridRow(window), 2);
+        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Foto")));
+        dialog.cmdVolgende()->click();
+        dialog.cmdVolgende()->click();
+        QCOMPARE(Fixture::gridRow(window), 2);
+        QVERIFY(dialog.Gevonden);
+        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Titel")));
+        dialog.cmdVolgende()->click();
+        QCOMPARE(Fixture::gridRow(window), 4);
+    });
+    QCOMPARE(messageTexts(m_fixture.desktop()),
+             (QStringList{VolgendeText, ListDialog::hintText(), ListDialog::hintText()}));
 }
 
 void TestListDialogs::find_underFilterAndOrder()
