@@ -131,16 +131,17 @@ void frmZoekenNaar::search()
         showHint();
         return;
     }
+    // Nothing (more) found: back where the search began before the user is
+    // told, so that the list shows that row meanwhile rather than none.
     if (rs.EndOfFile()) {
-        if (firstSearch) {
+        Gevonden = false;
+        rs.setAbsolutePosition(StartPositie);
+        if (firstSearch)
             ui::MsgBox(QStringLiteral("De tekst '") + text + QStringLiteral("' werd niet gevonden in '") + column
                            + QStringLiteral("'."),
                        ui::Icon::Warning, QString(), this);
-        } else {
+        else
             ui::MsgBox(QStringLiteral("Het zoeken is voltooid."), ui::Icon::Information, QString(), this);
-            Gevonden = false;
-        }
-        rs.setAbsolutePosition(StartPositie);
         return;
     }
     Gevonden = true;

@@ -7,9 +7,11 @@
 #include "browse/frmFilteren.h"
 #include "browse/frmSorteren.h"
 #include "browse/frmZoekenNaar.h"
+#include "picture/Photo.h"
 #include "platform/dao/Criterion.h"
 #include "platform/dao/Currency.h"
 #include "platform/ui/Twips.h"
+#include "support/Pictures.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -106,8 +108,20 @@ private slots:
     void sort_ordersByColumnKind();
     void sort_refusedKeyKeepsTheOrder();
 
+    void panel_followsWhatTheDialogDid_data();
+    void panel_followsWhatTheDialogDid();
+    void find_eachMessageShowsOverTheRowItIsAbout();
+    void delete_afterAFindDeletesTheItemShown();
+
 private:
     frmLijst *openCds();
+    // Boeken 1 to 5, titled "Titel 1" ... "Titel 5", each with a photo.
+    frmLijst *openFiveBooks();
+    // What the panel shows: the number of its item, the position, the
+    // total; and whether it shows the photo button and no picture, as
+    // after a move.
+    static QStringList panel(frmLijst *window);
+    static bool asAfterAMove(frmLijst *window);
     // Runs the find dialog: types the text, chooses the column and presses
     // cmdZoeken, then the further clicks; each click's position (0: off a
     // row) is noted.
@@ -124,6 +138,30 @@ frmLijst *TestListDialogs::openCds()
 {
     m_fixture.fill(Categorie::CD, sixCds());
     return m_fixture.open(Categorie::CD);
+}
+
+frmLijst *TestListDialogs::openFiveBooks()
+{
+    QList<Row> rows;
+    for (int n = 1; n <= 5; ++n)
+        rows << Row{{"Nummer", QString::number(n)},
+                    {"Titel", QStringLiteral("Titel %1").arg(n)},
+                    {"Foto", testsupport::pictureBytes(Qt::darkCyan)},
+                    {"Status", "Aanwezig"}};
+    m_fixture.fill(Categorie::Boeken, rows);
+    return m_fixture.open(Categorie::Boeken);
+}
+
+QStringList TestListDialogs::panel(frmLijst *window)
+{
+    return {Fixture::text(window, "txtRecord(0)"), Fixture::text(window, "txtHuidigeRecord"),
+            Fixture::text(window, "lblMaxRecords")};
+}
+
+bool TestListDialogs::asAfterAMove(frmLijst *window)
+{
+    return !Fixture::button(window, "cmdFotoTonen")->isHidden()
+           && window->findChild<picture::Photo *>(QStringLiteral("Foto3"))->Picture().isNull();
 }
 
 QList<int> TestListDialogs::find(frmLijst *window, const QString &text, const QString &column, int clicks)
@@ -776,6 +814,97 @@ void TestListDialogs::sort_refusedKeyKeepsTheOrder()
     QVERIFY(m_fixture.desktop().messages().first().title.isEmpty());
     QCOMPARE(window->rsLijst()->Sort(), QStringLiteral("[Titel] Desc"));
     QCOMPARE(Fixture::gridColumn(window, 0), before);
+}
+
+// --- the list window after a dialog -------------------------------------------
+
+void TestListDialogs::panel_followsWhatTheDialogDid_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("start");                 // the position the list stands on, its photo shown
+    QTest::addColumn<QList<QStringList>>("panels"); // after each click of the dialog
+    using Panels = QList<QStringList>;
+    QTest::newRow("find") << "find" << 1 << Panels{{"4", "4", "5"}};
+    QTest::newRow("find, and next twice")
+        << "find next" << 2 << Panels{{"1", "1", "5"}, {"2", "2", "5"}, {"3", "3", "5"}};
+    QTest::newRow("filter to one row") << "filter" << 1 << Panels{{"2", "1", "1"}};
+    QTest::newRow("sort: the same item, at another place") << "sort" << 2 << Panels{{"2", "4", "5"}};
+}
+
+// Whatever the dialog changed of the rows or of the current row, the panel,
+// the position and the picture frame follow as after a move of the user's,
+// also while the find dialog stays open.
+void TestListDialogs::panel_followsWhatTheDialogDid()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, start);
+    QFETCH(QList<QStringList>, panels);
+    frmLijst *window = openFiveBooks();
+    Fixture::button(window, "cmdNavigeren", 0)->click();
+    for (int i = 1; i < start; ++i)
+        Fixture::button(window, "cmdNavigeren", 2)->click();
+    Fixture::button(window, "cmdFotoTonen")->click();
+    QVERIFY(!asAfterAMove(window));
+
+    QList<QStringList> shown;
+    if (dialog.startsWith("find")) {
+        m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &find) {
+            find.txtZoeken()->setText(dialog == "find" ? QStringLiteral("Titel 4") : QStringLiteral("Titel"));
+            find.cboZoeken()->setCurrentIndex(find.cboZoeken()->findText(QStringLiteral("Titel")));
+            for (int i = 0; i < panels.size(); ++i) {
+                (i == 0 ? find.cmdZoeken() : find.cmdVolgende())->click();
+                shown << panel(window);
+            }
+            QVERIFY(asAfterAMove(window));
+        });
+    } else {
+        QVERIFY(dialog == "filter" ? filter(window, QStringLiteral("Titel 2"), QStringLiteral("Titel"))
+                                   : sort(window, QStringLiteral("[Nummer] Desc")));
+        shown << panel(window);
+    }
+
+    QCOMPARE(shown, panels);
+    QCOMPARE(panel(window), panels.last());
+    QVERIFY(asAfterAMove(window));
+}
+
+// While the find dialog tells the user something, the list shows the row
+// that stays current: the match, or the row the search began on.
+void TestListDialogs::find_eachMessageShowsOverTheRowItIsAbout()
+{
+    frmLijst *window = openCds();
+    window->rsLijst()->setAbsolutePosition(3);
+    window->ToonRecord();
+    QList<QStringList> shownWhileTold;
+    m_fixture.desktop().onMessage(
+        [&](const ui::Message &) { shownWhileTold << (panel(window) << QString::number(Fixture::gridRow(window))); });
+
+    m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
+        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Titel")));
+        dialog.txtZoeken()->setText(QStringLiteral("Mozart"));
+        dialog.cmdZoeken()->click();
+        dialog.txtZoeken()->setText(QStringLiteral("zon"));
+        for (int i = 0; i < 4; ++i)
+            (i == 0 ? dialog.cmdZoeken() : dialog.cmdVolgende())->click();
+    });
+
+    QCOMPARE(messageTexts(m_fixture.desktop()),
+             (QStringList{"De tekst 'Mozart' werd niet gevonden in 'Titel'.", VolgendeText, VoltooidText}));
+    QCOMPARE(shownWhileTold, (QList<QStringList>{{"3", "3", "6", "3"}, {"2", "2", "6", "2"}, {"5", "5", "6", "5"}}));
+}
+
+// The item the panel shows after a find is the one the delete button
+// deletes.
+void TestListDialogs::delete_afterAFindDeletesTheItemShown()
+{
+    frmLijst *window = openFiveBooks();
+    find(window, QStringLiteral("Titel 4"), QStringLiteral("Titel"), 1);
+    QCOMPARE(Fixture::text(window, "txtRecord(1)"), QStringLiteral("Titel 4"));
+
+    Fixture::button(window, "cmdWissen")->click();
+
+    QCOMPARE(m_fixture.numbersInTable(Categorie::Boeken), (QStringList{"1", "2", "3", "5"}));
+    QCOMPARE(panel(window), (QStringList{"5", "4", "4"}));
 }
 
 QTEST_MAIN(TestListDialogs)
