@@ -86,8 +86,10 @@ void ListDialog::load()
     shell::placeWindow(this, shell::DialogPlace);
     // As the dialog stood when it was made: an empty text in its own
     // colours (not the cyan of a marked text), the list filled afresh.
+    // Setting the text, unlike clearing it, also forgets what there was to
+    // undo.
     if (m_txtZoeken) {
-        m_txtZoeken->clear();
+        m_txtZoeken->setText(QString());
         const ui::Look input = ui::inputLook();
         if (m_txtZoeken->palette().color(QPalette::Base) != input.background)
             ui::setLook(m_txtZoeken, input);

@@ -302,6 +302,9 @@ void TestListDialogs::launch_freshAtEveryOpening()
             QVERIFY(dialog.txtZoeken()->text().isEmpty());
             QCOMPARE(dialog.txtZoeken()->palette().color(QPalette::Base), QColor(255, 255, 192));
             QCOMPARE(dialog.focusWidget(), dialog.txtZoeken());
+            // Nothing to undo: what was typed at an earlier opening is gone.
+            QTest::keyClick(dialog.txtZoeken(), Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(dialog.txtZoeken()->text().isEmpty());
         } else {
             QCOMPARE(dialog.focusWidget(), dialog.list());
         }
@@ -313,12 +316,12 @@ void TestListDialogs::launch_freshAtEveryOpening()
     m_fixture.withDialog<ListDialog>(window, index, [&](ListDialog &dialog) {
         check(dialog);
         if (auto *find = qobject_cast<frmZoekenNaar *>(&dialog)) {
-            find->txtZoeken()->setText(QStringLiteral("zon"));
+            QTest::keyClicks(find->txtZoeken(), QStringLiteral("zon"));
             find->cboZoeken()->setCurrentIndex(1);
             find->cmdZoeken()->click(); // a match: three buttons
             shell::MarkeerVeld(find->txtZoeken());
         } else if (dialog.txtZoeken()) {
-            dialog.txtZoeken()->setText(QStringLiteral("zon"));
+            QTest::keyClicks(dialog.txtZoeken(), QStringLiteral("zon"));
         }
         dialog.list()->setCurrentIndex(3);
         dialog.cmdSluiten()->setFocus();
