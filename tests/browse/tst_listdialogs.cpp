@@ -54,6 +54,19 @@ QStringList messageTexts(const testsupport::ScriptedDesktop &desktop)
 const QString VolgendeText = QStringLiteral("Klik op de knop 'Volgende' voor de volgende record in 'Velden'.");
 const QString VoltooidText = QStringLiteral("Het zoeken is voltooid.");
 
+// Chooses an entry of a dialog's list by its text.
+void choose(QComboBox *list, const QString &entry)
+{
+    list->setCurrentIndex(list->findText(entry));
+}
+
+// What the user asks the find dialog: a text, in a column.
+void ask(frmZoekenNaar &dialog, const QString &text, const QString &column)
+{
+    dialog.txtZoeken()->setText(text);
+    choose(dialog.cboZoeken(), column);
+}
+
 // The find dialog's button panel: 2 or 3 buttons shown, as the panel and
 // the close button are placed.
 int buttonsShown(frmZoekenNaar &dialog)
@@ -168,8 +181,7 @@ QList<int> TestListDialogs::find(frmLijst *window, const QString &text, const QS
 {
     QList<int> positions;
     m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
-        dialog.txtZoeken()->setText(text);
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(column));
+        ask(dialog, text, column);
         for (int i = 0; i < clicks; ++i) {
             (i == 0 ? dialog.cmdZoeken() : dialog.cmdVolgende())->click();
             positions << Fixture::gridRow(window);
@@ -182,7 +194,7 @@ bool TestListDialogs::filter(frmLijst *window, const QString &text, const QStrin
 {
     return m_fixture.withDialog<frmFilteren>(window, 1, [&](frmFilteren &dialog) {
         dialog.txtZoeken()->setText(text);
-        dialog.cboFilteren()->setCurrentIndex(dialog.cboFilteren()->findText(column));
+        choose(dialog.cboFilteren(), column);
         dialog.cmdFilteren()->click();
     });
 }
@@ -190,7 +202,7 @@ bool TestListDialogs::filter(frmLijst *window, const QString &text, const QStrin
 bool TestListDialogs::sort(frmLijst *window, const QString &key)
 {
     return m_fixture.withDialog<frmSorteren>(window, 2, [&](frmSorteren &dialog) {
-        dialog.cboSorteren()->setCurrentIndex(dialog.cboSorteren()->findText(key));
+        choose(dialog.cboSorteren(), key);
         dialog.cmdSorteren()->click();
     });
 }
@@ -372,8 +384,7 @@ void TestListDialogs::find_severalMatchesToTheEndAndAgain()
 
     m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
         QCOMPARE(buttonsShown(dialog), 2);
-        dialog.txtZoeken()->setText(QStringLiteral("zon"));
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Titel")));
+        ask(dialog, QStringLiteral("zon"), QStringLiteral("Titel"));
 
         dialog.cmdZoeken()->click(); // "De zon", in table order the first
         QCOMPARE(Fixture::gridRow(window), 2);
@@ -411,8 +422,7 @@ void TestListDialogs::find_notFoundReturnsToTheRow()
     window->rsLijst()->setAbsolutePosition(4);
 
     m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
-        dialog.txtZoeken()->setText(QStringLiteral("Mozart"));
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Auteur")));
+        ask(dialog, QStringLiteral("Mozart"), QStringLiteral("Auteur"));
         dialog.cmdZoeken()->click();
         QCOMPARE(Fixture::gridRow(window), 4);
         QVERIFY(!dialog.Gevonden);
@@ -427,8 +437,7 @@ void TestListDialogs::find_newTextStartsAgain()
     frmLijst *window = openCds();
 
     m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
-        dialog.txtZoeken()->setText(QStringLiteral("zon"));
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Titel")));
+        ask(dialog, QStringLiteral("zon"), QStringLiteral("Titel"));
         dialog.cmdZoeken()->click();
         dialog.cmdVolgende()->click();
         QCOMPARE(Fixture::gridRow(window), 4);
@@ -440,7 +449,7 @@ void TestListDialogs::find_newTextStartsAgain()
         QCOMPARE(Fixture::gridRow(window), 5); // "ZONDAG": "De zon" no longer matches
         QVERIFY(dialog.Gevonden);
         // Another column alone goes on from the row after the match.
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Nummer")));
+        choose(dialog.cboZoeken(), QStringLiteral("Nummer"));
         dialog.txtZoeken()->blockSignals(true);
         dialog.txtZoeken()->setText(QStringLiteral("1"));
         dialog.txtZoeken()->blockSignals(false);
@@ -502,8 +511,7 @@ void TestListDialogs::find_textsAndColumnKinds()
     window->rsLijst()->setAbsolutePosition(4);
 
     m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
-        dialog.txtZoeken()->setText(text);
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(column));
+        ask(dialog, text, column);
         dialog.cmdZoeken()->click();
         QCOMPARE(Fixture::gridRow(window), row == 0 ? 4 : row);
         QCOMPARE(dialog.Gevonden, row != 0);
@@ -522,16 +530,15 @@ void TestListDialogs::find_hintAfterAMatchKeepsTheMatch()
     frmLijst *window = openCds();
 
     m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
-        dialog.txtZoeken()->setText(QStringLiteral("zon"));
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Titel")));
+        ask(dialog, QStringLiteral("zon"), QStringLiteral("Titel"));
         dialog.cmdZoeken()->click();
         QCOMPARE(Fixture::gridRow(window), 2);
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Foto")));
+        choose(dialog.cboZoeken(), QStringLiteral("Foto"));
         dialog.cmdVolgende()->click();
         dialog.cmdVolgende()->click();
         QCOMPARE(Fixture::gridRow(window), 2);
         QVERIFY(dialog.Gevonden);
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Titel")));
+        choose(dialog.cboZoeken(), QStringLiteral("Titel"));
         dialog.cmdVolgende()->click();
         QCOMPARE(Fixture::gridRow(window), 4);
     });
@@ -852,8 +859,7 @@ void TestListDialogs::panel_followsWhatTheDialogDid()
     QList<QStringList> shown;
     if (dialog.startsWith("find")) {
         m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &find) {
-            find.txtZoeken()->setText(dialog == "find" ? QStringLiteral("Titel 4") : QStringLiteral("Titel"));
-            find.cboZoeken()->setCurrentIndex(find.cboZoeken()->findText(QStringLiteral("Titel")));
+            ask(find, dialog == "find" ? QStringLiteral("Titel 4") : QStringLiteral("Titel"), QStringLiteral("Titel"));
             for (int i = 0; i < panels.size(); ++i) {
                 (i == 0 ? find.cmdZoeken() : find.cmdVolgende())->click();
                 shown << panel(window);
@@ -883,7 +889,7 @@ void TestListDialogs::find_eachMessageShowsOverTheRowItIsAbout()
         [&](const ui::Message &) { shownWhileTold << (panel(window) << QString::number(Fixture::gridRow(window))); });
 
     m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Titel")));
+        choose(dialog.cboZoeken(), QStringLiteral("Titel"));
         dialog.txtZoeken()->setText(QStringLiteral("Mozart"));
         dialog.cmdZoeken()->click();
         dialog.txtZoeken()->setText(QStringLiteral("zon"));
