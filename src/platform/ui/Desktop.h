@@ -33,7 +33,7 @@ struct Message
     Buttons buttons = Buttons::Ok;
     Answer defaultAnswer = Answer::Ok; // with YesNo: Yes or No
     QString title;                     // empty: the program's title
-    QWidget *parent = nullptr;
+    QWidget *parent = nullptr;         // the window it stays over; none: the active one
 };
 
 // Shows a message box and waits for its answer.
