@@ -3,6 +3,7 @@
 #include "picture/Photo.h"
 #include "picture/PictureExport.h"
 #include "platform/dao/DaoError.h"
+#include "platform/files/WholeFile.h"
 #include "platform/ui/ProgramFolder.h"
 
 namespace edit {
@@ -30,7 +31,7 @@ void exportPhoto(const picture::Photo &foto, QWidget *window)
     if (!fileName)
         return;
     try {
-        picture::exportPicture(shown, foto.PictureFormat(), *fileName);
+        picture::exportPicture(shown, foto.PictureFormat(), *fileName, files::Target::Chosen);
     } catch (const dao::DaoError &error) {
         ui::MsgBox(error.Description(), ui::Icon::None, ui::programTitle(), window);
     }

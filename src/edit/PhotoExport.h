@@ -23,7 +23,8 @@ ui::FileRequest photoExportRequest(QWidget *parent);
 // shown picture (replacing a file of that name without a question) and
 // nothing is said afterwards; a failure shows the error's description and
 // leaves a file of that name as it was. Neither the picture shown nor the
-// file chosen in foto changes.
+// file chosen in foto changes. The name is followed when it is a link, and a
+// file the user may not write is refused.
 void exportPhoto(const picture::Photo &foto, QWidget *window);
 
 } // namespace edit
