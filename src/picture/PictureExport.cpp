@@ -15,11 +15,29 @@ namespace {
 
 constexpr int JpegQuality = 90;
 
+// A colour as it looks laid on white.
+QRgb onWhite(QRgb colour)
+{
+    const int alpha = qAlpha(colour);
+    const auto blend = [alpha](int value) { return (value * alpha + 255 * (255 - alpha) + 127) / 255; };
+    return qRgb(blend(qRed(colour)), blend(qGreen(colour)), blend(qBlue(colour)));
+}
+
 // The picture on white: what shows of it where a format has no transparency.
+// An indexed picture keeps its indices, each colour of its table laid on
+// white.
 QImage opaque(const QImage &picture)
 {
     if (!picture.hasAlphaChannel())
         return picture;
+    if (picture.format() == QImage::Format_Indexed8) {
+        QImage result = picture;
+        QList<QRgb> colours = result.colorTable();
+        for (QRgb &colour : colours)
+            colour = onWhite(colour);
+        result.setColorTable(colours);
+        return result;
+    }
     QImage result(picture.size(), QImage::Format_RGB32);
     result.fill(Qt::white);
     QPainter painter(&result);
@@ -65,10 +83,8 @@ void exportPicture(const QImage &picture, const QByteArray &sourceFormat, const 
         throw dao::DaoError(GifError::InvalidPicture, QStringLiteral("Ongeldige afbeelding."));
     const QByteArray format = exportFormat(fileName, sourceFormat);
     if (format == "gif") {
-        // An indexed picture keeps its own colour table.
         GIF writer;
-        writer.SaveGIF(picture.format() == QImage::Format_Indexed8 ? picture : opaque(picture), fileName, false,
-                       QColor(Qt::black), target);
+        writer.SaveGIF(opaque(picture), fileName, false, QColor(Qt::black), target);
     } else if (format == "jpeg") {
         writeWithQt(opaque(picture), format, fileName, target);
     } else {

@@ -24,8 +24,9 @@ QByteArray exportFormat(const QString &fileName, const QByteArray &sourceFormat)
 // not at all as the target says (platform/files/WholeFile.h): a failed write
 // leaves whatever stood under the name as it was. An icon holds at most
 // 256 × 256 pixels: a larger picture is scaled down to fit, keeping its
-// proportions. Formats without transparency (GIF but for an indexed picture,
-// JPEG) get white where the picture is transparent. Throws dao::DaoError: InvalidPicture when there is no
+// proportions. Formats without transparency (GIF, JPEG) show the picture as
+// it looks on white: an indexed picture keeps its colour table, with each
+// colour laid on white. Throws dao::DaoError: InvalidPicture when there is no
 // picture or the format cannot hold it (a JPEG no side above 65,500 pixels),
 // the file's error (61 for a full disk, 75 for any other, with the file and
 // the system's reason) when the file cannot be made or written, and what the

@@ -61,6 +61,20 @@ ReadBack readBack(const QString &path)
     return result;
 }
 
+// A picture of three stripes from left to right: opaque red, transparent,
+// and half-transparent blue; indexed (the colours in its colour table) or
+// of 32-bit colour.
+QImage stripedPicture(bool indexed)
+{
+    const QList<QRgb> colours{qRgba(255, 0, 0, 255), qRgba(0, 0, 0, 0), qRgba(0, 0, 255, 128)};
+    QImage image(30, 10, QImage::Format_Indexed8);
+    image.setColorTable(colours);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, uint(x / 10));
+    return indexed ? image : image.convertToFormat(QImage::Format_ARGB32);
+}
+
 bool near(QColor actual, QColor expected)
 {
     const int tolerance = 24; // JPEG, on the way in or out
@@ -84,6 +98,8 @@ private slots:
     void export_writesTheFormatOfTheName_data();
     void export_writesTheFormatOfTheName();
     void export_changesNeitherItemNorPictureNorChoice();
+    void export_transparentPartsOnWhite_data();
+    void export_transparentPartsOnWhite();
     void export_replacesAFileWithoutAQuestion();
     void export_failureIsShownAndLeavesTheTarget_data();
     void export_failureIsShownAndLeavesTheTarget();
@@ -220,6 +236,38 @@ void TestPhotoExport::export_changesNeitherItemNorPictureNorChoice()
     QCOMPARE(c.Foto1->NaamFotoBestand(), chosenFile);
     QCOMPARE(m_f.items(Categorie::Spellen), itemsBefore);
     QVERIFY(m_f.desktop().messages().isEmpty());
+}
+
+void TestPhotoExport::export_transparentPartsOnWhite_data()
+{
+    QTest::addColumn<bool>("indexed");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("indexed, as GIF") << true << "foto1.gif";
+    QTest::newRow("indexed, as JPEG") << true << "hoes.jpg";
+    QTest::newRow("32-bit, as GIF") << false << "foto1.gif";
+}
+
+// Formats without transparency show the picture as it looks on white.
+void TestPhotoExport::export_transparentPartsOnWhite()
+{
+    QFETCH(bool, indexed);
+    QFETCH(QString, name);
+    frmRecord &window = m_f.loadWindow(Categorie::Strips, true);
+    window.controls().Foto1->setPicture(stripedPicture(indexed));
+    m_f.desktop().chooseNext(beeld(name));
+
+    window.controls().cmdOpslaanFoto->click();
+
+    QVERIFY(m_f.desktop().messages().isEmpty());
+    const QImage file = readBack(beeld(name)).image;
+    QCOMPARE(file.size(), QSize(30, 10));
+    const QColor red = file.pixelColor(5, 5);
+    const QColor clear = file.pixelColor(15, 5);
+    const QColor halfBlue = file.pixelColor(25, 5);
+    QVERIFY2(near(red, Qt::red), qPrintable(red.name()));
+    QVERIFY2(near(clear, Qt::white), qPrintable(clear.name()));
+    QVERIFY2(near(halfBlue, QColor(127, 127, 255)), qPrintable(halfBlue.name()));
 }
 
 void TestPhotoExport::export_replacesAFileWithoutAQuestion()
