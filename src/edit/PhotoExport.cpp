@@ -17,6 +17,8 @@ ui::FileRequest photoExportRequest(QWidget *parent)
                                     "*.gif;*.bmp;*.jpg;*.jpeg;*.png;*.ico|All Files (*.*)|*.*|");
     request.start = ProgramFolder::photoExportFile();
     request.parent = parent;
+    // A file of the name is replaced without a question.
+    request.confirmOverwrite = false;
     return request;
 }
 

@@ -15,7 +15,8 @@ class Photo;
 namespace edit {
 
 // The save dialog of the export: it opens in Beeld/ of the program's folder
-// with foto1.gif filled in.
+// with foto1.gif filled in, and takes the name of a file that is there
+// without asking whether to replace it.
 ui::FileRequest photoExportRequest(QWidget *parent);
 
 // With no picture shown, says that no photo was chosen. Otherwise asks for a
