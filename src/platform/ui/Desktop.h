@@ -57,6 +57,9 @@ struct FileRequest
     // The context menu of the file list offers "Openen", which hands the file
     // under the cursor to the desktop (a text file to its editor).
     bool offerOpenInEditor = false;
+    // A save dialog asks whether to replace a file of the name that is there;
+    // when false it takes the name without a question.
+    bool confirmOverwrite = true;
 };
 
 // The chosen file's full path, or nothing when the user cancelled.
