@@ -1,24 +1,28 @@
 #include "LaadAnimGif.h"
 
+#include "OneFrameGif.h"
 #include "platform/ui/Desktop.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QRect>
-#include <QTemporaryFile>
 
 #include <limits>
+#include <optional>
 
 namespace picture {
 
 namespace {
 
-// What the frames of one file may take together: far beyond any animation
-// the intro shows, and short of what a small file that claims huge frames
-// would make the program hold.
-constexpr qint64 MaxFramesBytes = 256 * 1024 * 1024;
+// What the frames of one file may take together: their pictures 128 MiB,
+// and their image data as many pixels as those pictures hold (32 Mi). The
+// picture loader decodes some 50 million pixels a second here, so that no
+// file keeps the intro loading for much more than half a second; an
+// animation the size of the intro window (800 x 490 pixels) may have 80
+// frames of its own size.
+constexpr qint64 MaxFramesBytes = 128 * 1024 * 1024;
+constexpr qint64 MaxDecodedPixels = MaxFramesBytes / 4;
 
 int g_aantalBeelden = 0;
 int g_aantalHerhalingen = 0;
@@ -50,68 +54,54 @@ int word(const QByteArray &piece, int low)
     return byteAt(piece, low + 1) * 256 + byteAt(piece, low);
 }
 
-// Writes header + piece into a fresh private file and loads its picture; the
-// file goes when this returns.
-QImage loadFrame(const QByteArray &header, const QByteArray &piece)
+// What the frames of the file cost so far, counted before each frame is
+// decoded; a frame that would take them beyond what an animation may is
+// not decoded at all.
+class Budget
 {
-    // An unusable temporary folder makes the path empty, not the root.
-    const QString folder = QDir::tempPath();
-    if (folder.isEmpty())
-        throw CutError{AnimGifError::FileAccess};
-    QTemporaryFile file(folder + QLatin1String("/brosvelde-frame-XXXXXX.gif"));
-    if (!file.open())
-        throw CutError{AnimGifError::FileAccess};
-    if (file.write(header) != header.size() || file.write(piece) != piece.size() || !file.flush())
-        throw CutError{AnimGifError::FileAccess};
-    file.close();
+public:
+    void take(const QRect &picture, qint64 decodedPixels)
+    {
+        m_bytes += qint64(picture.width()) * picture.height() * 4;
+        m_pixels += decodedPixels;
+        if (m_bytes > MaxFramesBytes || m_pixels > MaxDecodedPixels)
+            throw CutError{AnimGifError::InvalidPicture};
+    }
 
-    QImageReader reader(file.fileName());
-    QImage image = reader.read();
+private:
+    qint64 m_bytes = 0;
+    qint64 m_pixels = 0;
+};
+
+// The frame's picture: the one-frame file handed to the picture loader in
+// memory, and of what it makes the part that is the frame.
+QImage loadFrame(const OneFrameFile &file)
+{
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
     if (image.isNull())
         throw CutError{AnimGifError::InvalidPicture};
-    return image;
+    return file.keep == image.rect() ? image : image.copy(file.keep);
 }
 
-// The place and size of the frame's own image within the screen, from its
-// image descriptor: right after the extension, or after the other
-// extensions that stand between. Empty when the piece holds none.
-QRect frameRect(const QByteArray &piece)
-{
-    qsizetype at = 7; // past the graphic control extension
-    while (at < piece.size() && quint8(piece.at(at)) == 0x21) {
-        at += 2; // introducer and label, then sub-blocks up to a 0
-        while (at < piece.size() && piece.at(at) != 0)
-            at += quint8(piece.at(at)) + 1;
-        ++at;
-    }
-    if (at + 9 > piece.size() || quint8(piece.at(at)) != 0x2C)
-        return {};
-    const int offset = int(at);
-    return QRect(word(piece, offset + 1), word(piece, offset + 3), word(piece, offset + 5), word(piece, offset + 7));
-}
-
-// The picture loader gives each frame as the whole screen with the frame
-// drawn at its place; an element holds the frame's own rectangle only, so
-// that it is not placed twice and memory follows the frames' own sizes.
-QImage ownRectangle(const QImage &screen, const QRect &rect)
-{
-    const QRect own = rect & screen.rect();
-    return own.isEmpty() ? screen : screen.copy(own);
-}
-
-// Fills element n - 1 of beelden from the piece of frame n (n from 1). The
-// frames held so far take `held` bytes; together they may take no more than
-// MaxFramesBytes.
-void fillElement(QList<AnimFrame> &beelden, int n, const QByteArray &header, const QByteArray &piece, qint64 &held)
+// Fills element n - 1 of beelden from the piece of frame n (n from 1),
+// decoded at its own size on the screen of the header.
+void fillElement(QList<AnimFrame> &beelden, int n, const std::optional<GifScreen> &screen, const QByteArray &piece,
+                 Budget &budget)
 {
     AnimFrame frame;
     frame.delay = word(piece, 3) * 10;
     if (n > 1)
         frame.offset = QPoint(word(piece, 8), word(piece, 10));
-    frame.picture = ownRectangle(loadFrame(header, piece), frameRect(piece));
-    held += frame.picture.sizeInBytes();
-    if (held > MaxFramesBytes)
+    const std::optional<GifImage> image = readImage(piece);
+    if (!screen || !image)
         throw CutError{AnimGifError::InvalidPicture};
+    const OneFrameFile file = oneFrameFile(*screen, piece, *image);
+    budget.take(file.keep, image->pixels);
+    frame.picture = loadFrame(file);
 
     if (n == 1) {
         // The first element keeps its own place.
@@ -159,13 +149,15 @@ bool LaadAnimGif(const QString &bestand, QList<AnimFrame> &beelden)
         // stands right before it.
         g_aantalHerhalingen = header.size() >= 127 ? quint8(header.at(126)) * 256 + quint8(header.at(125)) : 0;
 
+        const std::optional<GifScreen> screen = readScreen(header);
+
         // Every frame but the last runs from its F9 up to and including the
         // 00 21 of the next marker. No events run meanwhile: the intro cuts its
         // file while it loads, before it is shown, and a tick of the main
         // window's intro timer let in here would close a window that has not
         // opened yet, leaving it open for good once it shows.
         qint16 n = 0;
-        qint64 held = 0;
+        Budget budget;
         for (;;) {
             if (n == std::numeric_limits<qint16>::max())
                 throw CutError{AnimGifError::Overflow};
@@ -173,14 +165,14 @@ bool LaadAnimGif(const QString &bestand, QList<AnimFrame> &beelden)
             const qsizetype next = data.indexOf(marker(), current + 3);
             if (next < 0)
                 break;
-            fillElement(beelden, n, header, data.mid(current + 2, next - current), held);
+            fillElement(beelden, n, screen, data.mid(current + 2, next - current), budget);
             current = next;
         }
 
         // The last frame runs from its F9 to the end of the file less the
         // final block terminator and trailer.
         if (size - (current + 3) >= 2)
-            fillElement(beelden, n, header, data.mid(current + 2, size - 2 - (current + 2)), held);
+            fillElement(beelden, n, screen, data.mid(current + 2, size - 2 - (current + 2)), budget);
 
         g_aantalBeelden = int(beelden.size()) - 1;
         return true;
