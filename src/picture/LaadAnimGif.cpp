@@ -15,14 +15,18 @@ namespace picture {
 
 namespace {
 
-// What the frames of one file may take together: their pictures 128 MiB,
-// and their image data as many pixels as those pictures hold (32 Mi). The
-// picture loader decodes some 50 million pixels a second here, so that no
-// file keeps the intro loading for much more than half a second; an
-// animation the size of the intro window (800 x 490 pixels) may have 80
-// frames of its own size.
-constexpr qint64 MaxFramesBytes = 128 * 1024 * 1024;
+// What the frames of one file may cost together: their pictures 64 MiB,
+// and their image data as many pixels as those pictures hold (16 Mi). The
+// loader's pictures are fresh memory, which costs some 5 ns a byte here,
+// and it decodes a pixel beyond its picture in some 4 ns: together no more
+// than half a second. An animation the size of the intro window (800 x 490
+// pixels) may have 40 frames of its own size.
+constexpr qint64 MaxFramesBytes = 64 * 1024 * 1024;
 constexpr qint64 MaxDecodedPixels = MaxFramesBytes / 4;
+// A larger file is no animation the intro could load in time: each of its
+// bytes is read, cut and handed to the loader, which reads every byte of a
+// frame's extensions, some 20 ns a byte here.
+constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
 
 int g_aantalBeelden = 0;
 int g_aantalHerhalingen = 0;
@@ -42,14 +46,14 @@ struct CutError
 
 // The byte at a place of a frame piece (which starts at the extension's
 // label F9); a piece too short to hold it cannot be a frame.
-int byteAt(const QByteArray &piece, int offset)
+int byteAt(QByteArrayView piece, int offset)
 {
     if (offset >= piece.size())
         throw CutError{AnimGifError::InvalidPicture};
-    return quint8(piece.at(offset));
+    return quint8(piece[offset]);
 }
 
-int word(const QByteArray &piece, int low)
+int word(QByteArrayView piece, int low)
 {
     return byteAt(piece, low + 1) * 256 + byteAt(piece, low);
 }
@@ -60,7 +64,7 @@ int word(const QByteArray &piece, int low)
 class Budget
 {
 public:
-    void take(const QRect &picture, qint64 decodedPixels)
+    void take(const QSize &picture, qint64 decodedPixels)
     {
         m_bytes += qint64(picture.width()) * picture.height() * 4;
         m_pixels += decodedPixels;
@@ -73,6 +77,22 @@ private:
     qint64 m_pixels = 0;
 };
 
+// The part of a picture that a frame keeps, without copying its pixels
+// (which would cost as much fresh memory again): the picture lives on
+// behind it.
+QImage part(const QImage &image, const QRect &keep)
+{
+    if (keep == image.rect())
+        return image;
+    if (image.depth() % 8 != 0 || !image.rect().contains(keep))
+        return image.copy(keep);
+    auto *whole = new QImage(image);
+    const uchar *bits = whole->constBits() + keep.y() * whole->bytesPerLine() + keep.x() * (whole->depth() / 8);
+    return QImage(
+        bits, keep.width(), keep.height(), whole->bytesPerLine(), whole->format(),
+        [](void *picture) { delete static_cast<QImage *>(picture); }, whole);
+}
+
 // The frame's picture: the one-frame file handed to the picture loader in
 // memory, and of what it makes the part that is the frame.
 QImage loadFrame(const OneFrameFile &file)
@@ -84,12 +104,12 @@ QImage loadFrame(const OneFrameFile &file)
     const QImage image = reader.read();
     if (image.isNull())
         throw CutError{AnimGifError::InvalidPicture};
-    return file.keep == image.rect() ? image : image.copy(file.keep);
+    return part(image, file.keep);
 }
 
 // Fills element n - 1 of beelden from the piece of frame n (n from 1),
 // decoded at its own size on the screen of the header.
-void fillElement(QList<AnimFrame> &beelden, int n, const std::optional<GifScreen> &screen, const QByteArray &piece,
+void fillElement(QList<AnimFrame> &beelden, int n, const std::optional<GifScreen> &screen, QByteArrayView piece,
                  Budget &budget)
 {
     AnimFrame frame;
@@ -100,7 +120,7 @@ void fillElement(QList<AnimFrame> &beelden, int n, const std::optional<GifScreen
     if (!screen || !image)
         throw CutError{AnimGifError::InvalidPicture};
     const OneFrameFile file = oneFrameFile(*screen, piece, *image);
-    budget.take(file.keep, image->pixels);
+    budget.take(file.screen, image->pixels);
     frame.picture = loadFrame(file);
 
     if (n == 1) {
@@ -131,15 +151,17 @@ bool LaadAnimGif(const QString &bestand, QList<AnimFrame> &beelden)
         QFile file(bestand);
         if (!file.open(QIODevice::ReadOnly))
             throw CutError{AnimGifError::FileAccess};
-        const QByteArray data = file.readAll();
+        const QByteArray data = file.read(MaxFileBytes + 1);
         if (file.error() != QFileDevice::NoError)
             throw CutError{AnimGifError::FileAccess};
         file.close();
         const qsizetype size = data.size();
+        if (size > MaxFileBytes && data.startsWith("GIF"))
+            throw CutError{AnimGifError::InvalidPicture};
 
         // The header runs up to and including the 21 of the first marker.
         qsizetype current = data.indexOf(marker());
-        const QByteArray header = current >= 0 ? data.left(current + 2) : QByteArray();
+        const QByteArrayView header = current >= 0 ? QByteArrayView(data).first(current + 2) : QByteArrayView();
         if (current < 0 || !header.startsWith("GIF")) {
             ui::MsgBox(QStringLiteral("Dit bestand is geen *.gif bestand."), ui::Icon::Critical);
             return false;
@@ -147,7 +169,7 @@ bool LaadAnimGif(const QString &bestand, QList<AnimFrame> &beelden)
 
         // Where a looping extension lies when a colour table of 32 entries
         // stands right before it.
-        g_aantalHerhalingen = header.size() >= 127 ? quint8(header.at(126)) * 256 + quint8(header.at(125)) : 0;
+        g_aantalHerhalingen = header.size() >= 127 ? quint8(header[126]) * 256 + quint8(header[125]) : 0;
 
         const std::optional<GifScreen> screen = readScreen(header);
 
@@ -165,14 +187,14 @@ bool LaadAnimGif(const QString &bestand, QList<AnimFrame> &beelden)
             const qsizetype next = data.indexOf(marker(), current + 3);
             if (next < 0)
                 break;
-            fillElement(beelden, n, screen, data.mid(current + 2, next - current), budget);
+            fillElement(beelden, n, screen, QByteArrayView(data).sliced(current + 2, next - current), budget);
             current = next;
         }
 
         // The last frame runs from its F9 to the end of the file less the
         // final block terminator and trailer.
         if (size - (current + 3) >= 2)
-            fillElement(beelden, n, screen, data.mid(current + 2, size - 2 - (current + 2)), budget);
+            fillElement(beelden, n, screen, QByteArrayView(data).sliced(current + 2, size - 2 - (current + 2)), budget);
 
         g_aantalBeelden = int(beelden.size()) - 1;
         return true;

@@ -13,12 +13,12 @@ constexpr int ImageDescriptorSize = 10;
 // The loader's longest string of one code: a longer one is an error to it.
 constexpr int LongestString = 8192;
 
-int byteAt(const QByteArray &bytes, qsizetype at)
+int byteAt(QByteArrayView bytes, qsizetype at)
 {
-    return quint8(bytes.at(at));
+    return quint8(bytes[at]);
 }
 
-int word(const QByteArray &bytes, qsizetype low)
+int word(QByteArrayView bytes, qsizetype low)
 {
     return byteAt(bytes, low + 1) * 256 + byteAt(bytes, low);
 }
@@ -37,9 +37,9 @@ int colourTableSize(int flags)
 
 // Past the sub-blocks that start at `at`, up to and including the 0 that
 // ends them; beyond the end when they run off it.
-qsizetype pastSubBlocks(const QByteArray &bytes, qsizetype at)
+qsizetype pastSubBlocks(QByteArrayView bytes, qsizetype at)
 {
-    while (at < bytes.size() && bytes.at(at) != 0)
+    while (at < bytes.size() && bytes[at] != 0)
         at += byteAt(bytes, at) + 1;
     return at + 1;
 }
@@ -47,7 +47,7 @@ qsizetype pastSubBlocks(const QByteArray &bytes, qsizetype at)
 // Past an extension whose label stands at `at`, as the loader reads it: a
 // graphic control or application extension starts with a block of its own
 // size, also of size 0; the sub-blocks follow.
-qsizetype pastExtension(const QByteArray &bytes, qsizetype at)
+qsizetype pastExtension(QByteArrayView bytes, qsizetype at)
 {
     const int label = byteAt(bytes, at++);
     if ((label == 0xF9 || label == 0xFF) && at < bytes.size())
@@ -62,7 +62,7 @@ qsizetype pastExtension(const QByteArray &bytes, qsizetype at)
 // to its table is one longer than the one before. A code that refers to
 // what the table does not hold yet counts as the longest string there can
 // be, so that broken data is never counted short.
-qint64 decodedPixels(const QByteArray &bytes, qsizetype at, int minimumCodeSize)
+qint64 decodedPixels(QByteArrayView bytes, qsizetype at, int minimumCodeSize)
 {
     if (minimumCodeSize > 12)
         return 0; // the loader refuses it
@@ -125,7 +125,7 @@ qint64 decodedPixels(const QByteArray &bytes, qsizetype at, int minimumCodeSize)
 
 } // namespace
 
-std::optional<GifScreen> readScreen(const QByteArray &header)
+std::optional<GifScreen> readScreen(QByteArrayView header)
 {
     if (header.size() <= ScreenDescriptorEnd)
         return std::nullopt;
@@ -136,10 +136,10 @@ std::optional<GifScreen> readScreen(const QByteArray &header)
         at = pastExtension(header, at + 1);
     if (at != end)
         return std::nullopt;
-    return GifScreen{header.left(tableEnd), QSize(word(header, 6), word(header, 8))};
+    return GifScreen{header.first(tableEnd).toByteArray(), QSize(word(header, 6), word(header, 8))};
 }
 
-std::optional<GifImage> readImage(const QByteArray &piece)
+std::optional<GifImage> readImage(QByteArrayView piece)
 {
     qsizetype at = pastExtension(piece, 0);
     while (at < piece.size() && byteAt(piece, at) == 0x21)
@@ -155,7 +155,7 @@ std::optional<GifImage> readImage(const QByteArray &piece)
     return image;
 }
 
-OneFrameFile oneFrameFile(const GifScreen &screen, const QByteArray &piece, const GifImage &image)
+OneFrameFile oneFrameFile(const GifScreen &screen, QByteArrayView piece, const GifImage &image)
 {
     const QRect &rect = image.rect;
     const QSize size(screen.size.width() > 0 ? screen.size.width() : rect.x() + rect.width(),
@@ -175,15 +175,19 @@ OneFrameFile oneFrameFile(const GifScreen &screen, const QByteArray &piece, cons
         place = visible.height() < 0xFFFF ? QPoint(0, 1) : QPoint(1, 0);
     // What cannot show, or is too large to be drawn one row in, keeps the
     // loader's whole screen.
-    if (visible.isEmpty() || visible.width() + place.x() > 0xFFFF)
-        return {screen.start + '\x21' + piece, whole};
-    QByteArray start = screen.start;
-    setWord(start, 6, visible.width() + place.x());
-    setWord(start, 8, visible.height() + place.y());
-    QByteArray framePiece = piece;
-    setWord(framePiece, image.descriptor + 1, place.x());
-    setWord(framePiece, image.descriptor + 3, place.y());
-    return {start + '\x21' + framePiece, QRect(place, visible.size())};
+    const QSize oneScreen = visible.size() + QSize(place.x(), place.y());
+    QByteArray bytes = screen.start;
+    bytes.reserve(screen.start.size() + 1 + piece.size());
+    bytes.append('\x21');
+    const qsizetype pieceStart = bytes.size();
+    bytes.append(piece);
+    if (visible.isEmpty() || oneScreen.width() > 0xFFFF)
+        return {bytes, size, whole};
+    setWord(bytes, 6, oneScreen.width());
+    setWord(bytes, 8, oneScreen.height());
+    setWord(bytes, pieceStart + image.descriptor + 1, place.x());
+    setWord(bytes, pieceStart + image.descriptor + 3, place.y());
+    return {bytes, oneScreen, QRect(place, visible.size())};
 }
 
 } // namespace picture

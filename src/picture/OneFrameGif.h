@@ -9,6 +9,7 @@
 // loader decode is counted before it is decoded.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QRect>
 #include <QSize>
 
@@ -28,7 +29,7 @@ struct GifScreen
 // inside its colour table or holds anything but extensions after it (an
 // image, stray bytes): it then has no room for a frame of its own size.
 // The extensions are left out of every one-frame file: they hold no picture.
-std::optional<GifScreen> readScreen(const QByteArray &header);
+std::optional<GifScreen> readScreen(QByteArrayView header);
 
 // The first image of a frame piece, which runs from the F9 of its graphic
 // control extension on, where the picture loader finds it: past that
@@ -43,19 +44,21 @@ struct GifImage
 };
 
 // Nothing when the loader finds no image in the piece (it refuses it then).
-std::optional<GifImage> readImage(const QByteArray &piece);
+std::optional<GifImage> readImage(QByteArrayView piece);
 
-// A one-frame file, and the part of the picture that the loader makes of it
-// that is the frame: its own rectangle as far as it lies on the screen, in
-// the pixels and the background that the loader gives it on the whole
-// screen. A frame that lies wholly off the screen (or has no width or
-// height) keeps the whole screen, as the loader makes it.
+// A one-frame file, the size of the picture that the loader makes of it,
+// and the part of that picture that is the frame: its own rectangle as far
+// as it lies on the screen, in the pixels and the background that the
+// loader gives it on the whole screen. A frame that lies wholly off the
+// screen (or has no width or height) keeps the whole screen, as the loader
+// makes it.
 struct OneFrameFile
 {
     QByteArray bytes;
+    QSize screen;
     QRect keep;
 };
 
-OneFrameFile oneFrameFile(const GifScreen &screen, const QByteArray &piece, const GifImage &image);
+OneFrameFile oneFrameFile(const GifScreen &screen, QByteArrayView piece, const GifImage &image);
 
 } // namespace picture

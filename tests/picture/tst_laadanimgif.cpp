@@ -599,19 +599,16 @@ void TestLaadAnimGif::whatTheFramesMayTakeTogether_data()
     QTest::addColumn<GifLayout>("layout");
     QTest::addColumn<bool>("result");
 
-    // Two frames that cover a screen of 4096 x 4096: 64 MiB of picture each.
-    GifLayout pictures;
-    pictures.screenWidth = 4096;
-    pictures.screenHeight = 4096;
-    pictures.frames = {GifFrame{10, 0, 0, 1, false, 4096, 4096}, GifFrame{10, 0, 0, 2, false, 4096, 4096}};
-    QTest::newRow("pictures of 128 MiB") << pictures << true;
+    // A frame that covers a screen of 4096 x 4096: 64 MiB of picture.
+    GifLayout pictures = oneFrame(4096, 4096, {10, 0, 0, 1, false, 4096, 4096});
+    QTest::newRow("pictures of 64 MiB") << pictures << true;
     pictures.frames.append(GifFrame{10, 0, 0, 3, false, 1, 1});
-    QTest::newRow("pictures of 128 MiB and one pixel") << pictures << false;
+    QTest::newRow("pictures of 64 MiB and a little") << pictures << false;
 
     const qint64 mebi = 1024 * 1024;
-    QTest::newRow("image data of 32 Mi pixels") << oneFrame(8, 8, {10, 0, 0, 1, false, 3, 3, 32 * mebi}) << true;
-    QTest::newRow("image data of 32 Mi pixels and one")
-        << oneFrame(8, 8, {10, 0, 0, 1, false, 3, 3, 32 * mebi + 1}) << false;
+    QTest::newRow("image data of 16 Mi pixels") << oneFrame(8, 8, {10, 0, 0, 1, false, 3, 3, 16 * mebi}) << true;
+    QTest::newRow("image data of 16 Mi pixels and one")
+        << oneFrame(8, 8, {10, 0, 0, 1, false, 3, 3, 16 * mebi + 1}) << false;
 }
 
 void TestLaadAnimGif::whatTheFramesMayTakeTogether()

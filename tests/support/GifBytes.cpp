@@ -131,6 +131,20 @@ QByteArray runImageData(int colour, qint64 pixels)
     return data;
 }
 
+// A comment extension of that many bytes, none when 0.
+void appendComment(QByteArray &bytes, int size)
+{
+    if (size <= 0)
+        return;
+    bytes.append("\x21\xFE", 2);
+    for (int left = size; left > 0; left -= 255) {
+        const int block = qMin(left, 255);
+        bytes.append(char(block));
+        bytes.append(QByteArray(block, 'x'));
+    }
+    bytes.append(char(0));
+}
+
 } // namespace
 
 QByteArray makeGif(const GifLayout &layout)
@@ -157,21 +171,14 @@ QByteArray makeGif(const GifLayout &layout)
         add16(bytes, layout.loopCount);
         bytes.append(char(0));
     }
-    if (layout.commentBytes > 0) {
-        bytes.append("\x21\xFE", 2);
-        for (int left = layout.commentBytes; left > 0; left -= 255) {
-            const int size = qMin(left, 255);
-            bytes.append(char(size));
-            bytes.append(QByteArray(size, 'x'));
-        }
-        bytes.append(char(0));
-    }
+    appendComment(bytes, layout.commentBytes);
     for (const GifFrame &frame : layout.frames) {
         bytes.append("\x21\xF9\x04", 3);
         bytes.append(char(frame.transparent >= 0 ? 0x01 : 0x00));
         add16(bytes, frame.delay);
         bytes.append(char(frame.transparent >= 0 ? frame.transparent : 0));
         bytes.append(char(0));
+        appendComment(bytes, frame.commentBytes);
         bytes.append(char(0x2C));
         add16(bytes, frame.left);
         add16(bytes, frame.top);
@@ -226,16 +233,30 @@ QList<HeavyGif> heavyGifs()
     longHeader.commentBytes = 60000;
     for (int k = 0; k < 20000; ++k)
         longHeader.frames.append(GifFrame{10, 0, 0, k % 4});
+    // Every byte the picture loader reads: a file of 8 MiB less 100 bytes,
+    // and one of 8 MiB and a byte. The comment's sub-blocks take a byte in 255.
+    const auto largeFile = [](qint64 size) {
+        GifLayout layout;
+        layout.frames = {GifFrame{10, 0, 0, 1}, GifFrame{10, 0, 0, 2}};
+        const qint64 around = makeGif(layout).size() + 4; // the comment's introducer, label and terminator
+        const qint64 comment = (size - around) * 255 / 256;
+        layout.frames[1].commentBytes = int(comment);
+        layout.frames[1].commentBytes += int(size - makeGif(layout).size());
+        return layout;
+    };
+    const qint64 mebi = 1024 * 1024;
 
     return {
         {"many small frames on a large screen", smallFrames(4000), true, 360, QSize(3, 3)},
         {"many small frames on the largest screen", smallFrames(65535), true, 360, QSize(3, 3)},
         {"a frame of the largest size", largest, false, 0, QSize()},
-        {"two frames of 4096 x 4096", largeFrames(2), true, 2, QSize(4096, 4096)},
-        {"four frames of 4096 x 4096", largeFrames(4), false, 0, QSize()},
+        {"a frame of 4096 x 4096", largeFrames(1), true, 1, QSize(4096, 4096)},
+        {"two frames of 4096 x 4096", largeFrames(2), false, 0, QSize()},
         {"32,767 frames", most, true, 32767, QSize(2, 2)},
         {"a small frame of a thousand million pixels", bomb, false, 0, QSize()},
         {"a long header before 20,000 frames", longHeader, true, 20000, QSize(2, 2)},
+        {"a file of nearly 8 MiB", largeFile(8 * mebi - 100), true, 2, QSize(2, 2)},
+        {"a file of 8 MiB and a byte", largeFile(8 * mebi + 1), false, 0, QSize()},
     };
 }
 

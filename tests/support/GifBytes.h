@@ -34,6 +34,7 @@ struct GifFrame
     qint64 pixels = 0;
     int transparent = -1;    // the colour index the frame draws as transparent, or none
     bool interlaced = false; // its rows stored in the four passes of an interlaced image
+    int commentBytes = 0;    // a comment extension of that many bytes before its image
 };
 
 struct GifLayout
@@ -56,8 +57,8 @@ QByteArray makeGif(const GifLayout &layout);
 // follows anything but the frame's own pixels and its image data: many
 // small frames on a large screen, frames of a large size of their own, the
 // most frames there may be, image data that decodes to far more pixels than
-// its bytes, a long header. What each is called, and whether its frames
-// load (how many then, and the first one's size) or are refused.
+// its bytes, a long header, a large file. What each is called, and whether
+// its frames load (how many then, and the first one's size) or are refused.
 struct HeavyGif
 {
     const char *name;
