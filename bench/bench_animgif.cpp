@@ -76,35 +76,21 @@ void splitFrames(benchmark::State &state, const Case &file)
     state.counters["frames"] = double(frames.size());
 }
 
-// The console's report, and the figures kept for the closing lines.
-class FigureReporter : public ClosingReporter
+// The console's report, closing with the figures.
+class SplitterReporter : public FigureReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &reports) override
-    {
-        for (const Run &run : reports) {
-            if (run.error_occurred)
-                m_failed = true;
-            else if (run.run_type == Run::RT_Iteration)
-                m_milliseconds.emplace_back(run.run_name.function_name, run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(reports);
-    }
-
     void printClosing(std::ostream &out) const override
     {
         char line[200];
         out << "\nCutting an animated GIF into its frames:\n";
-        for (const auto &[name, ms] : m_milliseconds) {
+        for (const auto &[name, ms] : figures()) {
             std::snprintf(line, sizeof line, "  %-48s %8.1f ms\n", name.c_str(), ms);
             out << line;
         }
         std::snprintf(line, sizeof line, "  target: at most %.0f ms for any file\n", TargetMilliseconds);
         out << line;
     }
-
-private:
-    std::vector<std::pair<std::string, double>> m_milliseconds; // in the order run
 };
 
 } // namespace
@@ -143,6 +129,6 @@ int main(int argc, char **argv)
             ->UseRealTime();
     }
 
-    FigureReporter reporter;
+    SplitterReporter reporter;
     return runBenchmarks(otherFormat, reporter);
 }

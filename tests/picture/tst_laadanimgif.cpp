@@ -96,6 +96,8 @@ private slots:
 
 private:
     QString write(const QByteArray &bytes, const QString &name = QStringLiteral("anim.gif"));
+    // Loads a file of two frames, whose frame count a failed call keeps.
+    bool loadEarlierFile(QList<AnimFrame> &frames);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_tmp;
@@ -131,6 +133,13 @@ QString TestLaadAnimGif::write(const QByteArray &bytes, const QString &name)
 {
     const QString path = m_dir->filePath(name);
     return testsupport::writeFile(path, bytes) ? path : QString();
+}
+
+bool TestLaadAnimGif::loadEarlierFile(QList<AnimFrame> &frames)
+{
+    GifLayout earlier;
+    earlier.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
+    return LaadAnimGif(write(makeGif(earlier), QStringLiteral("earlier.gif")), frames) && picture::AantalBeelden() == 1;
 }
 
 void TestLaadAnimGif::cutsEveryFrame()
@@ -428,11 +437,8 @@ void TestLaadAnimGif::frameCountLimit()
 {
     QFETCH(int, count);
     QFETCH(bool, result);
-    GifLayout two;
-    two.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
     QList<AnimFrame> frames;
-    QVERIFY(LaadAnimGif(write(makeGif(two), QStringLiteral("two.gif")), frames));
-    QCOMPARE(picture::AantalBeelden(), 1);
+    QVERIFY(loadEarlierFile(frames));
 
     GifLayout layout;
     for (int k = 0; k < count; ++k)
@@ -460,10 +466,8 @@ void TestLaadAnimGif::memoryFollowsTheFramesOwnSizes()
 {
     QFETCH(int, frameSide);
     QFETCH(bool, result);
-    GifLayout earlier;
-    earlier.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
     QList<AnimFrame> frames;
-    QVERIFY(LaadAnimGif(write(makeGif(earlier), QStringLiteral("earlier.gif")), frames));
+    QVERIFY(loadEarlierFile(frames));
 
     GifLayout layout;
     layout.screenWidth = 2000;
@@ -615,10 +619,8 @@ void TestLaadAnimGif::whatTheFramesMayTakeTogether()
 {
     QFETCH(GifLayout, layout);
     QFETCH(bool, result);
-    GifLayout earlier;
-    earlier.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
     QList<AnimFrame> frames;
-    QVERIFY(LaadAnimGif(write(makeGif(earlier), QStringLiteral("earlier.gif")), frames));
+    QVERIFY(loadEarlierFile(frames));
 
     QCOMPARE(LaadAnimGif(write(makeGif(layout)), frames), result);
     QCOMPARE(m_desktop->messageTexts(), result ? QStringList() : QStringList{invalidPicture});
