@@ -594,6 +594,17 @@ ClosingReporter::ClosingReporter()
     : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None)
 {}
 
+void FigureReporter::ReportRuns(const std::vector<Run> &reports)
+{
+    for (const Run &run : reports) {
+        if (run.error_occurred)
+            m_failed = true;
+        else if (run.run_type == Run::RT_Iteration)
+            m_figures.emplace_back(run.run_name.function_name, run.GetAdjustedRealTime());
+    }
+    ConsoleReporter::ReportRuns(reports);
+}
+
 bool initialiseBenchmarks(int &argc, char **argv, bool &otherFormat)
 {
     otherFormat = hasOtherFormat(argc, argv);

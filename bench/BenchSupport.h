@@ -24,6 +24,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -197,6 +199,22 @@ public:
 
 protected:
     bool m_failed = false;
+};
+
+// A closing reporter that keeps each benchmark's time in the order run, for
+// a program's closing lines of its own.
+class FigureReporter : public ClosingReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &reports) override;
+
+protected:
+    // Each benchmark's name and its real time in its unit, milliseconds
+    // for every benchmark that add() registers.
+    const std::vector<std::pair<std::string, double>> &figures() const { return m_figures; }
+
+private:
+    std::vector<std::pair<std::string, double>> m_figures;
 };
 
 // Runs every benchmark registered; in the console's form through the

@@ -12,6 +12,10 @@
 //   - opening it in slices: the count and the first 500 rows, warm and cold;
 //   - opening and re-reading a server-side record set;
 //   - a "contains" filter on Titel, a sort on Titel, a find on Titel;
+//   - with an order in force: a filter, a sort of filtered rows (every row
+//     held takes the order), Requery as it is and after a change;
+//   - a sort on the entry dates (as dates), a filter on a date typed with
+//     leading zeros;
 //   - Requery of the client-side record set;
 //   - saving one new row in a transaction;
 //   - the save's searches on the number: the duplicate check, and ZoekRecord
@@ -352,6 +356,96 @@ void findTitel(benchmark::State &state)
     state.counters["position"] = double(g->findPosition);
 }
 
+// One row rewritten in the file, outside the time measured, so that the
+// next Requery reads every row again.
+void rewriteOneRow(benchmark::State &state)
+{
+    state.PauseTiming();
+    dao::sqlite::Statement(g->connection->database(), QStringLiteral("UPDATE tblBoeken SET Rek = Rek WHERE rowid = 1"))
+        .step();
+    state.ResumeTiming();
+}
+
+// The order in force holds every row, whatever the filter: a filter keeps
+// it, a sort of the filtered rows orders them all, and Requery sorts again
+// only what changed since.
+void filterTitelSorted(benchmark::State &state)
+{
+    auto recordset = openRecordset(dao::CursorLocation::Client);
+    recordset->setSort(QStringLiteral("[Titel] Asc"));
+    const QString titel = QStringLiteral("Titel");
+    int turn = 0;
+    for (auto _ : state) {
+        recordset->setFilter(dao::Criterion::contains(titel, FilterTexts[turn]));
+        state.PauseTiming();
+        expect(recordset->RecordCount() == g->filterCounts[turn], "the filter kept another number of rows");
+        turn = 1 - turn;
+        state.ResumeTiming();
+    }
+}
+
+void sortTitelFiltered(benchmark::State &state)
+{
+    auto recordset = openRecordset(dao::CursorLocation::Client);
+    recordset->setFilter(dao::Criterion::contains(QStringLiteral("Titel"), FilterTexts[0]));
+    const QString keys[2] = {QStringLiteral("[Titel] Asc"), QStringLiteral("[Titel] Desc")};
+    int turn = 0;
+    for (auto _ : state) {
+        recordset->setSort(keys[turn]);
+        turn = 1 - turn;
+    }
+    expect(recordset->RecordCount() == g->filterCounts[0], "sorting changed the number of rows");
+}
+
+void requerySorted(benchmark::State &state, bool afterChange)
+{
+    auto recordset = openRecordset(dao::CursorLocation::Client);
+    recordset->setSort(QStringLiteral("[Titel] Asc"));
+    const int titel = recordset->columnIndex(QStringLiteral("Titel"));
+    const QString first = recordset->valueAt(0, titel).toString();
+    for (auto _ : state) {
+        if (afterChange)
+            rewriteOneRow(state);
+        recordset->Requery();
+    }
+    expect(recordset->RecordCount() == rowsInTable() && recordset->valueAt(0, titel).toString() == first,
+           "Requery did not keep the order");
+}
+
+void sortInvoerDatum(benchmark::State &state)
+{
+    auto recordset = openRecordset(dao::CursorLocation::Client);
+    const int datum = recordset->columnIndex(QStringLiteral("InvoerDatum"));
+    const QString keys[2] = {QStringLiteral("[InvoerDatum] Asc"), QStringLiteral("[InvoerDatum] Desc")};
+    int turn = 0;
+    for (auto _ : state) {
+        recordset->setSort(keys[turn]);
+        turn = 1 - turn;
+    }
+    expect(dao::readDate(recordset->valueAt(0, datum).toString())
+               != dao::readDate(recordset->valueAt(recordset->RecordCount() - 1, datum).toString()),
+           "the entry dates are not in date order");
+}
+
+// A date typed as the find dialog's hint writes it, with leading zeros
+// (the date of the first row): every row's text is also read as a date.
+void filterTypedDate(benchmark::State &state)
+{
+    auto recordset = openRecordset(dao::CursorLocation::Client);
+    const QString stored = recordset->Fields(QStringLiteral("InvoerDatum")).Value().toString();
+    dao::sqlite::Statement count(g->connection->database(),
+                                 QStringLiteral("SELECT count(*) FROM %1 WHERE InvoerDatum = ?1").arg(Table));
+    count.bindText(1, stored);
+    count.step();
+    const int expected = int(count.columnInt64(0));
+    const QString typed = dao::readDate(stored).toString(QStringLiteral("dd/MM/yyyy"));
+    const dao::Criterion criterion = dao::Criterion::contains(QStringLiteral("InvoerDatum"), typed);
+    for (auto _ : state)
+        recordset->setFilter(criterion);
+    expect(expected > 0 && recordset->RecordCount() == expected, "the typed date did not find the stored dates");
+    state.counters["rows_seen"] = double(expected);
+}
+
 void requeryClient(benchmark::State &state)
 {
     auto recordset = openRecordset(dao::CursorLocation::Client);
@@ -369,11 +463,7 @@ void requeryAfterChange(benchmark::State &state)
     auto recordset = openRecordset(dao::CursorLocation::Client);
     const int expected = rowsInTable();
     for (auto _ : state) {
-        state.PauseTiming();
-        dao::sqlite::Statement(g->connection->database(),
-                               QStringLiteral("UPDATE tblBoeken SET Rek = Rek WHERE rowid = 1"))
-            .step();
-        state.ResumeTiming();
+        rewriteOneRow(state);
         recordset->Requery();
     }
     expect(recordset->RecordCount() == expected && recordset->AbsolutePosition() == 1,
@@ -532,8 +622,16 @@ int main(int argc, char **argv)
     add(*options, "BM_SortTitel", sortTitel, 20, {Target::Milliseconds, 25});
     add(*options, "BM_FirstSortTitel", firstSortTitel, 5, {Target::Milliseconds, 25});
     add(*options, "BM_FindTitel", findTitel, 50, {Target::Milliseconds, 5});
+    add(*options, "BM_FilterTitelSorted", filterTitelSorted, 50, {Target::Milliseconds, 5});
+    add(*options, "BM_SortTitelFiltered", sortTitelFiltered, 20, {Target::Milliseconds, 25});
+    add(*options, "BM_SortInvoerDatum", sortInvoerDatum, 20, {Target::Milliseconds, 25});
+    add(*options, "BM_FilterTypedDate", filterTypedDate, 50, {Target::Milliseconds, 5});
     add(*options, "BM_Requery", requeryClient, 10);
+    add(
+        *options, "BM_RequerySorted", [](benchmark::State &state) { requerySorted(state, false); }, 10);
     add(*options, "BM_RequeryAfterChange", requeryAfterChange, 10);
+    add(
+        *options, "BM_RequerySortedAfterChange", [](benchmark::State &state) { requerySorted(state, true); }, 10);
     add(*options, "BM_PhotoChunks2MiB", [](benchmark::State &state) { readPhotoInChunks(state, 2 << 20); }, 5,
         {Target::Milliseconds, 150});
     add(*options, "BM_PhotoChunks10MiB", [](benchmark::State &state) { readPhotoInChunks(state, 10 << 20); }, 3,

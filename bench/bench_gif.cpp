@@ -67,28 +67,17 @@ void saveWithQt(benchmark::State &state, const char *format, const QString &path
     setCounters(state, path);
 }
 
-// The console's report, and the figures kept for the closing lines.
-class FigureReporter : public ClosingReporter
+// The console's report, closing with the figures.
+class WriterReporter : public FigureReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &reports) override
-    {
-        for (const Run &run : reports) {
-            if (run.error_occurred)
-                m_failed = true;
-            else if (run.run_type == Run::RT_Iteration)
-                m_milliseconds.emplace_back(run.run_name.function_name, run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(reports);
-    }
-
     void printClosing(std::ostream &out) const override
     {
         const double megapixels = double(g_picture->width()) * g_picture->height() / 1e6;
         char line[160];
         out << "\nWriting a " << g_picture->width() << " x " << g_picture->height()
             << " picture of 32-bit colour to a file:\n";
-        for (const auto &[name, ms] : m_milliseconds) {
+        for (const auto &[name, ms] : figures()) {
             std::snprintf(line, sizeof line, "  %-14s %8.1f ms %8.1f Mpx/s\n", name.c_str(), ms,
                           megapixels / (ms / 1000.0));
             out << line;
@@ -97,9 +86,6 @@ public:
                       TargetMegapixelsPerSecond, megapixels / TargetMegapixelsPerSecond * 1000.0);
         out << line;
     }
-
-private:
-    std::vector<std::pair<std::string, double>> m_milliseconds; // in the order run
 };
 
 // Takes --size=WxH out of argv; false after a message when it is malformed.
@@ -156,6 +142,6 @@ int main(int argc, char **argv)
         *options, "BM_QtSavePng", [](benchmark::State &state) { saveWithQt(state, "PNG", target("photo.png")); }, 5)
         ->UseRealTime();
 
-    FigureReporter reporter;
+    WriterReporter reporter;
     return runBenchmarks(otherFormat, reporter);
 }

@@ -74,7 +74,7 @@ bool deleteCurrentItem(dao::Recordset &rsLijst, const ListWindowTable &table, QW
         deleteInTransaction(rsLijst);
         ui::MsgBox(QString(messages.deleted), ui::Icon::Information, QStringLiteral("  BEVESTIGING"), parent);
     } catch (const dao::DaoError &error) {
-        shell::MeldFout(error);
+        shell::MeldFout(error, parent);
         // Nothing may stay open; when none is, the rollback's own error is
         // no news.
         shell::passOver([] { shell::Verbinding().RollbackTrans(); });

@@ -86,8 +86,10 @@ void ListDialog::load()
     shell::placeWindow(this, shell::DialogPlace);
     // As the dialog stood when it was made: an empty text in its own
     // colours (not the cyan of a marked text), the list filled afresh.
+    // Setting the text, unlike clearing it, also forgets what there was to
+    // undo.
     if (m_txtZoeken) {
-        m_txtZoeken->clear();
+        m_txtZoeken->setText(QString());
         const ui::Look input = ui::inputLook();
         if (m_txtZoeken->palette().color(QPalette::Base) != input.background)
             ui::setLook(m_txtZoeken, input);
@@ -148,24 +150,31 @@ QString ListDialog::hintText()
            + QStringLiteral("\n") + QStringLiteral("bijv. Zoeken naar 3 -> kies in de lijst voor Aantal).");
 }
 
-void ListDialog::applyWithoutWildcards(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
+bool ListDialog::applyWithoutWildcards(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
                                        const QString &text)
 {
     try {
         apply(dao::Criterion::matches(column, text));
+        return true;
     } catch (const dao::DaoError &) {
-        applyOnDate(apply, column, text);
+        return applyOnDate(apply, column, text);
     }
 }
 
-void ListDialog::applyOnDate(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
+bool ListDialog::applyOnDate(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
                              const QString &text)
 {
     try {
         apply(dao::Criterion::onDate(column, text));
+        return true;
     } catch (const dao::DaoError &) {
-        ui::MsgBox(hintText(), ui::Icon::Warning, QString(), this);
+        return false;
     }
+}
+
+void ListDialog::showHint()
+{
+    ui::MsgBox(hintText(), ui::Icon::Warning, QString(), this);
 }
 
 } // namespace browse

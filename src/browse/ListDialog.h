@@ -110,16 +110,19 @@ protected:
 
     // What a search or filter falls back on when the column takes no text
     // pattern: the text as a value without wildcards (a number for a number
-    // column), else as a date; when neither can be applied, the hint. Each
-    // form handles its own errors; nothing is reported back.
-    void applyWithoutWildcards(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
+    // column), else as a date. Each form handles its own errors. False when
+    // neither could be applied: nothing was searched for or filtered, and
+    // the caller shows the hint once it has put back what it changed.
+    bool applyWithoutWildcards(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
                                const QString &text);
+    // The hint on what to type for which column, with the warning icon.
+    void showHint();
 
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildFrame();
-    void applyOnDate(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
+    bool applyOnDate(const std::function<void(const dao::Criterion &)> &apply, const QString &column,
                      const QString &text);
 
     const ListDialogLayout &m_layout;

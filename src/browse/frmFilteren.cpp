@@ -71,7 +71,11 @@ void frmFilteren::cmdFilteren_Click()
             txtZoeken()->clear();
             cboFilteren()->setFocus();
             return;
-        case dao::ErrorNumber::FilterCriterionRejected: FilterZonderJokers(column, text); break;
+        case dao::ErrorNumber::FilterCriterionRejected:
+            // A text that fits no form leaves the filter as it was.
+            if (!FilterZonderJokers(column, text))
+                showHint();
+            break;
         default: shell::MeldFout(error); return;
         }
     }
@@ -79,10 +83,11 @@ void frmFilteren::cmdFilteren_Click()
 }
 
 // The column takes no text pattern: the text as a value, else as a date.
-void frmFilteren::FilterZonderJokers(const QString &column, const QString &text)
+// False when neither applied.
+bool frmFilteren::FilterZonderJokers(const QString &column, const QString &text)
 {
     dao::Recordset *rs = BronRecordsDB;
-    applyWithoutWildcards([rs](const dao::Criterion &criterion) { rs->setFilter(criterion); }, column, text);
+    return applyWithoutWildcards([rs](const dao::Criterion &criterion) { rs->setFilter(criterion); }, column, text);
 }
 
 } // namespace browse

@@ -24,7 +24,7 @@ protected:
     void loaded() override;
 
 private:
-    void FilterZonderJokers(const QString &column, const QString &text);
+    bool FilterZonderJokers(const QString &column, const QString &text);
 };
 
 } // namespace browse

@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTableView>
@@ -505,6 +506,14 @@ void frmLijst::showMovedRow()
     ToonRecord();
 }
 
+void frmLijst::showingEveryMove(const std::function<void()> &change)
+{
+    const QMetaObject::Connection following =
+        connect(m_rsLijst.get(), &dao::Recordset::currentChanged, this, &frmLijst::showMovedRow);
+    const auto stopFollowing = qScopeGuard([&following] { disconnect(following); });
+    change();
+}
+
 void frmLijst::clearPicture()
 {
     m_foto3->setPicture(QImage());
@@ -610,9 +619,10 @@ void frmLijst::cmdWissen_Click()
 
 void frmLijst::cmdTaakUitvoeren_Click(int index)
 {
-    // The dialog shows its work in the grid; the window does nothing after.
+    // What the dialog does shows at once, in the grid and in the panel,
+    // also while the find dialog stays open.
     if (m_rsLijst && shell::reportAndStop([this] { everyRow(); }))
-        openListDialog(index, *m_rsLijst, this);
+        showingEveryMove([this, index] { openListDialog(index, *m_rsLijst, this); });
 }
 
 // --- closing ------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -140,6 +141,11 @@ private:
     // What every move made by the user shows: no picture, the photo button,
     // the new current row in the panel.
     void showMovedRow();
+    // Runs a change of rsLijst made for the user (a dialog, the loan
+    // print), the panel showing each new current row or set of rows as
+    // after the user's own moves, so that the item shown is always the one
+    // the buttons act on.
+    void showingEveryMove(const std::function<void()> &change);
     void clearPicture();
     // The grid follows a move of the record set; the record set follows a
     // move made in the grid.

@@ -45,9 +45,12 @@ void frmLijst::cmdRapport3_Click()
 {
     if (!m_rsLijst)
         return;
-    // The filter stays: the grid shows the lent items until the next refresh.
+    // The filter stays: the grid, and the panel, show the lent items until
+    // the next refresh.
     shell::reportAndStop([this] {
-        m_rsLijst->setFilter(dao::Criterion::contains(QStringLiteral("Status"), QStringLiteral("Uitgeleend")));
+        showingEveryMove([this] {
+            m_rsLijst->setFilter(dao::Criterion::contains(QStringLiteral("Status"), QStringLiteral("Uitgeleend")));
+        });
         showPrintedList(loanListLayout(m_categorie), *m_rsLijst);
     });
 }

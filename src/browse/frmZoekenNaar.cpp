@@ -119,50 +119,57 @@ void frmZoekenNaar::search()
     dao::Recordset &rs = *BronRecordsDB;
     const QString text = txtZoeken()->text();
     const QString column = cboZoeken()->currentText();
+    const bool firstSearch = !Gevonden;
     StartPositie = rs.AbsolutePosition();
-    if (!Gevonden) {
+    if (firstSearch)
         rs.MoveFirst();
-        findFromHere(rs, column, text);
-        if (rs.EndOfFile()) {
+    else
+        rs.MoveNext();
+    // A text that fits no form of the column finds nothing: the row stays.
+    if (!findFromHere(rs, column, text)) {
+        rs.setAbsolutePosition(StartPositie);
+        showHint();
+        return;
+    }
+    // Nothing (more) found: back where the search began before the user is
+    // told, so that the list shows that row meanwhile rather than none.
+    if (rs.EndOfFile()) {
+        Gevonden = false;
+        rs.setAbsolutePosition(StartPositie);
+        if (firstSearch)
             ui::MsgBox(QStringLiteral("De tekst '") + text + QStringLiteral("' werd niet gevonden in '") + column
                            + QStringLiteral("'."),
                        ui::Icon::Warning, QString(), this);
-            rs.setAbsolutePosition(StartPositie);
-            return;
-        }
-        Gevonden = true;
-        if (m_cmdVolgende->isHidden()) {
-            ui::MsgBox(QStringLiteral("Klik op de knop 'Volgende' voor de volgende record in 'Velden'."),
-                       ui::Icon::Warning, QString(), this);
-            showThreeButtons();
-        }
+        else
+            ui::MsgBox(QStringLiteral("Het zoeken is voltooid."), ui::Icon::Information, QString(), this);
         return;
     }
-    rs.MoveNext();
-    findFromHere(rs, column, text);
-    if (rs.EndOfFile()) {
-        ui::MsgBox(QStringLiteral("Het zoeken is voltooid."), ui::Icon::Information, QString(), this);
-        Gevonden = false;
-        rs.setAbsolutePosition(StartPositie);
+    Gevonden = true;
+    if (firstSearch && m_cmdVolgende->isHidden()) {
+        ui::MsgBox(QStringLiteral("Klik op de knop 'Volgende' voor de volgende record in 'Velden'."), ui::Icon::Warning,
+                   QString(), this);
+        showThreeButtons();
     }
 }
 
 // Finds the column holding the text, from the current row on; a column
 // that takes no text pattern is searched without wildcards, or for a date.
-void frmZoekenNaar::findFromHere(dao::Recordset &rs, const QString &column, const QString &text)
+// False when the text fits none of these forms, so nothing was searched.
+bool frmZoekenNaar::findFromHere(dao::Recordset &rs, const QString &column, const QString &text)
 {
     try {
         rs.Find(dao::Criterion::contains(column, text));
+        return true;
     } catch (const dao::DaoError &error) {
         if (error.Number() != dao::ErrorNumber::FindCriterionRejected)
             throw;
-        ZoekZonderJokers(rs, column, text);
+        return ZoekZonderJokers(rs, column, text);
     }
 }
 
-void frmZoekenNaar::ZoekZonderJokers(dao::Recordset &rs, const QString &column, const QString &text)
+bool frmZoekenNaar::ZoekZonderJokers(dao::Recordset &rs, const QString &column, const QString &text)
 {
-    applyWithoutWildcards([&rs](const dao::Criterion &criterion) { rs.Find(criterion); }, column, text);
+    return applyWithoutWildcards([&rs](const dao::Criterion &criterion) { rs.Find(criterion); }, column, text);
 }
 
 } // namespace browse

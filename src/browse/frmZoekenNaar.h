@@ -37,8 +37,8 @@ protected:
 
 private:
     void search();
-    void findFromHere(dao::Recordset &rs, const QString &column, const QString &text);
-    void ZoekZonderJokers(dao::Recordset &rs, const QString &column, const QString &text);
+    bool findFromHere(dao::Recordset &rs, const QString &column, const QString &text);
+    bool ZoekZonderJokers(dao::Recordset &rs, const QString &column, const QString &text);
     void showTwoButtons();
     void showThreeButtons();
 

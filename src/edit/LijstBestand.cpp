@@ -3,6 +3,7 @@
 #include "CategorieOrder.h"
 
 #include "platform/dao/DaoError.h"
+#include "platform/files/FileErrors.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/ProgramFolder.h"
 
@@ -93,13 +94,6 @@ dao::DaoError fileNotFound(const QString &path)
                          QStringLiteral("Bestand niet gevonden : %1").arg(QDir::toNativeSeparators(path)));
 }
 
-dao::DaoError fileAccessError(const QString &path, const QString &reason)
-{
-    return dao::DaoError(
-        ListFileError::FileAccess,
-        QStringLiteral("Fout in pad/bestandstoegang : %1 (%2)").arg(QDir::toNativeSeparators(path), reason));
-}
-
 // The file for reading, when it is a regular file. It is opened without
 // waiting for a writer (a named pipe would otherwise hold the window until
 // one comes), then checked on the handle itself, so that nothing can be put
@@ -111,18 +105,18 @@ void openRegularFile(const QString &path, QFile &file)
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             throw fileNotFound(path);
-        throw fileAccessError(path, qt_error_string(error));
+        throw files::systemFileError(path, error);
     }
     struct stat status
     {};
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
-        throw fileAccessError(path, QStringLiteral("geen gewoon bestand"));
+        throw files::fileAccessError(path, QStringLiteral("geen gewoon bestand"));
     }
     ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(handle);
-        throw fileAccessError(path, file.errorString());
+        throw files::fileAccessError(path, file.errorString());
     }
 }
 
@@ -229,10 +223,10 @@ QStringList readListFile(const QString &path)
             break;
         bytes += piece;
         if (bytes.size() > MaxListFileSize)
-            throw fileAccessError(path, QStringLiteral("groter dan %1 MB").arg(MaxListFileSize / (1024 * 1024)));
+            throw files::fileAccessError(path, QStringLiteral("groter dan %1 MB").arg(MaxListFileSize / (1024 * 1024)));
     }
     if (file.error() != QFileDevice::NoError)
-        throw fileAccessError(path, file.errorString());
+        throw files::fileAccessError(path, file.errorString());
     file.close();
     return splitLines(decodeListFile(bytes));
 }

@@ -4,6 +4,7 @@
 // choice per line, that fill the windows' drop-downs. The program only reads
 // them; the user edits them outside the program.
 
+#include "platform/files/FileErrors.h"
 #include "shell/Categorie.h"
 
 #include <QLatin1StringView>
@@ -18,8 +19,10 @@ namespace edit {
 
 // The numbers of the file errors a list file raises.
 namespace ListFileError {
-constexpr int FileNotFound = 53; // "Bestand niet gevonden": the file or its folder is missing
-constexpr int FileAccess = 75;   // there, but no regular file, too large, or unreadable
+// "Bestand niet gevonden": the file or its folder is missing.
+constexpr int FileNotFound = 53;
+// There, but no regular file, too large, or unreadable.
+constexpr int FileAccess = files::ErrorNumber::FileAccess;
 } // namespace ListFileError
 
 // The most a list file may hold: far more than any list of choices, and

@@ -3,6 +3,7 @@
 #include "picture/Photo.h"
 #include "picture/PictureExport.h"
 #include "platform/dao/DaoError.h"
+#include "platform/files/WholeFile.h"
 #include "platform/ui/ProgramFolder.h"
 
 namespace edit {
@@ -16,6 +17,8 @@ ui::FileRequest photoExportRequest(QWidget *parent)
                                     "*.gif;*.bmp;*.jpg;*.jpeg;*.png;*.ico|All Files (*.*)|*.*|");
     request.start = ProgramFolder::photoExportFile();
     request.parent = parent;
+    // A file of the name is replaced without a question.
+    request.confirmOverwrite = false;
     return request;
 }
 
@@ -30,7 +33,7 @@ void exportPhoto(const picture::Photo &foto, QWidget *window)
     if (!fileName)
         return;
     try {
-        picture::exportPicture(shown, foto.PictureFormat(), *fileName);
+        picture::exportPicture(shown, foto.PictureFormat(), *fileName, files::Target::Chosen);
     } catch (const dao::DaoError &error) {
         ui::MsgBox(error.Description(), ui::Icon::None, ui::programTitle(), window);
     }

@@ -2,12 +2,11 @@
 
 #include "GifColours.h"
 #include "GifLzw.h"
-#include "PictureFiles.h"
 
 #include "platform/dao/DaoError.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
+#include <QIODevice>
 
 namespace picture {
 
@@ -110,7 +109,8 @@ GIF::GIF(QObject *parent)
     : QObject(parent)
 {}
 
-bool GIF::SaveGIF(const QImage &picture, const QString &fileName, bool useTrans, const QColor &transColor)
+bool GIF::SaveGIF(const QImage &picture, const QString &fileName, bool useTrans, const QColor &transColor,
+                  files::Target target)
 {
     if (m_busy)
         return false;
@@ -127,31 +127,22 @@ bool GIF::SaveGIF(const QImage &picture, const QString &fileName, bool useTrans,
     gif::IndexedRows rows(picture);
     const int transIndex = useTrans ? transparentIndex(rows.colours(), transColor) : 0;
 
-    // Until commit the bytes go to a temporary file beside the target; the
-    // temporary file goes when this returns without a commit.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileAccessError(fileName, file.errorString());
-    const QByteArray header = headerBlocks(width, height, rows.colours(), useTrans, transIndex);
-    if (file.write(header) != header.size())
-        throw fileAccessError(fileName, file.errorString());
-
-    gif::CodeWriter writer(file);
-    gif::RowCoder coder(writer);
-    for (int row = 1; row <= height; ++row) {
-        coder.codeRow(rows.row(row - 1), width);
-        if (row % 10 == 0) {
-            emit Progress(percentOf(row, height));
-            QCoreApplication::processEvents();
+    files::writeWhole(fileName, target, [&](QIODevice &file) {
+        file.write(headerBlocks(width, height, rows.colours(), useTrans, transIndex));
+        gif::CodeWriter writer(file);
+        gif::RowCoder coder(writer);
+        for (int row = 1; row <= height; ++row) {
+            coder.codeRow(rows.row(row - 1), width);
+            if (row % 10 == 0) {
+                emit Progress(percentOf(row, height));
+                QCoreApplication::processEvents();
+            }
         }
-    }
-    writeEndCode(writer);
-
-    // The block terminator and the trailer.
-    if (!writer.finish() || file.write("\x00\x3B", 2) != 2)
-        throw fileAccessError(fileName, file.errorString());
-    if (!file.commit())
-        throw fileAccessError(fileName, file.errorString());
+        writeEndCode(writer);
+        writer.finish();
+        // The block terminator and the trailer.
+        file.write("\x00\x3B", 2);
+    });
     return true;
 }
 

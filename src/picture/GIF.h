@@ -7,8 +7,11 @@
 // starts a new dictionary at every row, so that its codes never need more
 // than 9 bits.
 //
-// The file is written under a temporary name beside the target and renamed
-// once complete: a write that fails leaves a file of that name as it was.
+// The file is written whole or not at all (platform/files/WholeFile.h): a
+// write that fails leaves a file of that name as it was.
+
+#include "platform/files/FileErrors.h"
+#include "platform/files/WholeFile.h"
 
 #include <QColor>
 #include <QImage>
@@ -23,9 +26,10 @@ class CodeWriter;
 
 // The numbers of the errors that SaveGIF throws (as dao::DaoError).
 namespace GifError {
-constexpr int Overflow = 6;         // a width or height above 32,767
-constexpr int FileAccess = 75;      // the file cannot be created or written
-constexpr int InvalidPicture = 481; // no picture at all
+constexpr int Overflow = 6;                                // a width or height above 32,767
+constexpr int DiskFull = files::ErrorNumber::DiskFull;     // the file does not fit on the disk
+constexpr int FileAccess = files::ErrorNumber::FileAccess; // the file cannot be created or written
+constexpr int InvalidPicture = 481;                        // no picture at all
 } // namespace GifError
 
 class GIF : public QObject
@@ -35,7 +39,8 @@ class GIF : public QObject
 public:
     explicit GIF(QObject *parent = nullptr);
 
-    // Writes picture to fileName, replacing a file of that name. With
+    // Writes picture to fileName, replacing a file of that name as the
+    // target says (a file the user named unless told otherwise). With
     // useTrans the file is GIF89a and the first colour-table entry whose
     // colour equals transColor (red, green and blue; its alpha plays no part)
     // is transparent, entry 0 when none is. True when the file was written;
@@ -44,7 +49,7 @@ public:
     // dao::DaoError with a GifError number and a description; nothing is
     // then left under fileName that was not there before.
     bool SaveGIF(const QImage &picture, const QString &fileName, bool useTrans = false,
-                 const QColor &transColor = QColor(Qt::black));
+                 const QColor &transColor = QColor(Qt::black), files::Target target = files::Target::Chosen);
 
 signals:
     // After every tenth row: the rows written as a percentage of the rows,

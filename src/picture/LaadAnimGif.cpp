@@ -1,24 +1,32 @@
 #include "LaadAnimGif.h"
 
+#include "OneFrameGif.h"
 #include "platform/ui/Desktop.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QRect>
-#include <QTemporaryFile>
 
 #include <limits>
+#include <optional>
 
 namespace picture {
 
 namespace {
 
-// What the frames of one file may take together: far beyond any animation
-// the intro shows, and short of what a small file that claims huge frames
-// would make the program hold.
-constexpr qint64 MaxFramesBytes = 256 * 1024 * 1024;
+// What the frames of one file may cost together: their pictures 64 MiB,
+// and their image data as many pixels as those pictures hold (16 Mi). The
+// loader's pictures are fresh memory, which costs some 5 ns a byte here,
+// and it decodes a pixel beyond its picture in some 4 ns: together no more
+// than half a second. An animation the size of the intro window (800 x 490
+// pixels) may have 40 frames of its own size.
+constexpr qint64 MaxFramesBytes = 64 * 1024 * 1024;
+constexpr qint64 MaxDecodedPixels = MaxFramesBytes / 4;
+// A larger file is no animation the intro could load in time: each of its
+// bytes is read, cut and handed to the loader, which reads every byte of a
+// frame's extensions, some 20 ns a byte here.
+constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
 
 int g_aantalBeelden = 0;
 int g_aantalHerhalingen = 0;
@@ -38,80 +46,82 @@ struct CutError
 
 // The byte at a place of a frame piece (which starts at the extension's
 // label F9); a piece too short to hold it cannot be a frame.
-int byteAt(const QByteArray &piece, int offset)
+int byteAt(QByteArrayView piece, int offset)
 {
     if (offset >= piece.size())
         throw CutError{AnimGifError::InvalidPicture};
-    return quint8(piece.at(offset));
+    return quint8(piece[offset]);
 }
 
-int word(const QByteArray &piece, int low)
+int word(QByteArrayView piece, int low)
 {
     return byteAt(piece, low + 1) * 256 + byteAt(piece, low);
 }
 
-// Writes header + piece into a fresh private file and loads its picture; the
-// file goes when this returns.
-QImage loadFrame(const QByteArray &header, const QByteArray &piece)
+// What the frames of the file cost so far, counted before each frame is
+// decoded; a frame that would take them beyond what an animation may is
+// not decoded at all.
+class Budget
 {
-    // An unusable temporary folder makes the path empty, not the root.
-    const QString folder = QDir::tempPath();
-    if (folder.isEmpty())
-        throw CutError{AnimGifError::FileAccess};
-    QTemporaryFile file(folder + QLatin1String("/brosvelde-frame-XXXXXX.gif"));
-    if (!file.open())
-        throw CutError{AnimGifError::FileAccess};
-    if (file.write(header) != header.size() || file.write(piece) != piece.size() || !file.flush())
-        throw CutError{AnimGifError::FileAccess};
-    file.close();
+public:
+    void take(const QSize &picture, qint64 decodedPixels)
+    {
+        m_bytes += qint64(picture.width()) * picture.height() * 4;
+        m_pixels += decodedPixels;
+        if (m_bytes > MaxFramesBytes || m_pixels > MaxDecodedPixels)
+            throw CutError{AnimGifError::InvalidPicture};
+    }
 
-    QImageReader reader(file.fileName());
-    QImage image = reader.read();
+private:
+    qint64 m_bytes = 0;
+    qint64 m_pixels = 0;
+};
+
+// The part of a picture that a frame keeps, without copying its pixels
+// (which would cost as much fresh memory again): the picture lives on
+// behind it.
+QImage part(const QImage &image, const QRect &keep)
+{
+    if (keep == image.rect())
+        return image;
+    if (image.depth() % 8 != 0 || !image.rect().contains(keep))
+        return image.copy(keep);
+    auto *whole = new QImage(image);
+    const uchar *bits = whole->constBits() + keep.y() * whole->bytesPerLine() + keep.x() * (whole->depth() / 8);
+    return QImage(
+        bits, keep.width(), keep.height(), whole->bytesPerLine(), whole->format(),
+        [](void *picture) { delete static_cast<QImage *>(picture); }, whole);
+}
+
+// The frame's picture: the one-frame file handed to the picture loader in
+// memory, and of what it makes the part that is the frame.
+QImage loadFrame(const OneFrameFile &file)
+{
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
     if (image.isNull())
         throw CutError{AnimGifError::InvalidPicture};
-    return image;
+    return part(image, file.keep);
 }
 
-// The place and size of the frame's own image within the screen, from its
-// image descriptor: right after the extension, or after the other
-// extensions that stand between. Empty when the piece holds none.
-QRect frameRect(const QByteArray &piece)
-{
-    qsizetype at = 7; // past the graphic control extension
-    while (at < piece.size() && quint8(piece.at(at)) == 0x21) {
-        at += 2; // introducer and label, then sub-blocks up to a 0
-        while (at < piece.size() && piece.at(at) != 0)
-            at += quint8(piece.at(at)) + 1;
-        ++at;
-    }
-    if (at + 9 > piece.size() || quint8(piece.at(at)) != 0x2C)
-        return {};
-    const int offset = int(at);
-    return QRect(word(piece, offset + 1), word(piece, offset + 3), word(piece, offset + 5), word(piece, offset + 7));
-}
-
-// The picture loader gives each frame as the whole screen with the frame
-// drawn at its place; an element holds the frame's own rectangle only, so
-// that it is not placed twice and memory follows the frames' own sizes.
-QImage ownRectangle(const QImage &screen, const QRect &rect)
-{
-    const QRect own = rect & screen.rect();
-    return own.isEmpty() ? screen : screen.copy(own);
-}
-
-// Fills element n - 1 of beelden from the piece of frame n (n from 1). The
-// frames held so far take `held` bytes; together they may take no more than
-// MaxFramesBytes.
-void fillElement(QList<AnimFrame> &beelden, int n, const QByteArray &header, const QByteArray &piece, qint64 &held)
+// Fills element n - 1 of beelden from the piece of frame n (n from 1),
+// decoded at its own size on the screen of the header.
+void fillElement(QList<AnimFrame> &beelden, int n, const std::optional<GifScreen> &screen, QByteArrayView piece,
+                 Budget &budget)
 {
     AnimFrame frame;
     frame.delay = word(piece, 3) * 10;
     if (n > 1)
         frame.offset = QPoint(word(piece, 8), word(piece, 10));
-    frame.picture = ownRectangle(loadFrame(header, piece), frameRect(piece));
-    held += frame.picture.sizeInBytes();
-    if (held > MaxFramesBytes)
+    const std::optional<GifImage> image = readImage(piece);
+    if (!screen || !image)
         throw CutError{AnimGifError::InvalidPicture};
+    const OneFrameFile file = oneFrameFile(*screen, piece, *image);
+    budget.take(file.screen, image->pixels);
+    frame.picture = loadFrame(file);
 
     if (n == 1) {
         // The first element keeps its own place.
@@ -141,15 +151,17 @@ bool LaadAnimGif(const QString &bestand, QList<AnimFrame> &beelden)
         QFile file(bestand);
         if (!file.open(QIODevice::ReadOnly))
             throw CutError{AnimGifError::FileAccess};
-        const QByteArray data = file.readAll();
+        const QByteArray data = file.read(MaxFileBytes + 1);
         if (file.error() != QFileDevice::NoError)
             throw CutError{AnimGifError::FileAccess};
         file.close();
         const qsizetype size = data.size();
+        if (size > MaxFileBytes && data.startsWith("GIF"))
+            throw CutError{AnimGifError::InvalidPicture};
 
         // The header runs up to and including the 21 of the first marker.
         qsizetype current = data.indexOf(marker());
-        const QByteArray header = current >= 0 ? data.left(current + 2) : QByteArray();
+        const QByteArrayView header = current >= 0 ? QByteArrayView(data).first(current + 2) : QByteArrayView();
         if (current < 0 || !header.startsWith("GIF")) {
             ui::MsgBox(QStringLiteral("Dit bestand is geen *.gif bestand."), ui::Icon::Critical);
             return false;
@@ -157,7 +169,9 @@ bool LaadAnimGif(const QString &bestand, QList<AnimFrame> &beelden)
 
         // Where a looping extension lies when a colour table of 32 entries
         // stands right before it.
-        g_aantalHerhalingen = header.size() >= 127 ? quint8(header.at(126)) * 256 + quint8(header.at(125)) : 0;
+        g_aantalHerhalingen = header.size() >= 127 ? quint8(header[126]) * 256 + quint8(header[125]) : 0;
+
+        const std::optional<GifScreen> screen = readScreen(header);
 
         // Every frame but the last runs from its F9 up to and including the
         // 00 21 of the next marker. No events run meanwhile: the intro cuts its
@@ -165,7 +179,7 @@ bool LaadAnimGif(const QString &bestand, QList<AnimFrame> &beelden)
         // window's intro timer let in here would close a window that has not
         // opened yet, leaving it open for good once it shows.
         qint16 n = 0;
-        qint64 held = 0;
+        Budget budget;
         for (;;) {
             if (n == std::numeric_limits<qint16>::max())
                 throw CutError{AnimGifError::Overflow};
@@ -173,14 +187,14 @@ bool LaadAnimGif(const QString &bestand, QList<AnimFrame> &beelden)
             const qsizetype next = data.indexOf(marker(), current + 3);
             if (next < 0)
                 break;
-            fillElement(beelden, n, header, data.mid(current + 2, next - current), held);
+            fillElement(beelden, n, screen, QByteArrayView(data).sliced(current + 2, next - current), budget);
             current = next;
         }
 
         // The last frame runs from its F9 to the end of the file less the
         // final block terminator and trailer.
         if (size - (current + 3) >= 2)
-            fillElement(beelden, n, header, data.mid(current + 2, size - 2 - (current + 2)), held);
+            fillElement(beelden, n, screen, QByteArrayView(data).sliced(current + 2, size - 2 - (current + 2)), budget);
 
         g_aantalBeelden = int(beelden.size()) - 1;
         return true;

@@ -30,8 +30,9 @@ struct AnimFrame
 namespace AnimGifError {
 constexpr int Overflow = 6;         // more than 32,767 frames
 constexpr int FileAccess = 75;      // the file or a one-frame file cannot be read or written
-constexpr int InvalidPicture = 481; // a frame the picture loader refuses, or frames that would
-                                    // take more memory together than an animation may
+constexpr int InvalidPicture = 481; // a frame the picture loader refuses, frames that would take
+                                    // more memory or decoding together than an animation may,
+                                    // or a file larger than an animation may be
 } // namespace AnimGifError
 
 // Cuts the GIF file bestand into its frames. beelden[0] is the first frame's
@@ -42,8 +43,12 @@ constexpr int InvalidPicture = 481; // a frame the picture loader refuses, or fr
 // failed while it was being cut. After such a failure the frames loaded so
 // far stay in beelden and AantalBeelden() keeps its earlier value.
 //
-// Each frame's small file is a private temporary file, made afresh for that
-// frame in the system's temporary folder and removed once it is loaded.
+// Each frame's small file is made afresh in memory and handed to the picture
+// loader there; nothing is written to disk. It is laid out for the frame's
+// own rectangle, so that what a frame costs follows its own pixels, not the
+// screen of the file; the frames of one file may take 64 MiB of pictures
+// together, and their image data may decode to as many pixels; the file may
+// take 8 MiB.
 bool LaadAnimGif(const QString &bestand, QList<AnimFrame> &beelden);
 
 // The highest frame index of the last successful call (frames less one);

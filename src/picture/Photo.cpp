@@ -3,6 +3,7 @@
 #include "modFotoBestand.h"
 
 #include "platform/dao/DaoError.h"
+#include "platform/files/WholeFile.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/ProgramFolder.h"
 #include "platform/ui/Twips.h"
@@ -14,11 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <exception>
 #include <limits>
 
@@ -61,43 +58,27 @@ bool loadPicture(const QString &path, QImage *image, QByteArray *format, QString
     return true;
 }
 
-// Copies the field's bytes to `path` through a new file of its own beside
-// it, made exclusively and then moved into place: whatever stood at `path`,
-// a link above all, is replaced and never written through. False, with the
-// reason, when the field cannot be read or the file not written; nothing is
-// left behind then.
+// Copies the field's bytes to `path`, the program's scratch copy, whole or
+// not at all: whatever stood at `path`, a link above all, is replaced and
+// never written through. False, with the reason, when the field cannot be
+// read or the file not written; nothing is left behind then.
 bool copyToTemporaryFile(dao::Field &field, const QString &path, QString *error)
 {
-    QTemporaryFile file(path + QLatin1String(".XXXXXX"));
     try {
-        if (!file.open()) {
-            *error = file.errorString();
-            return false;
-        }
-        const qint64 size = field.ActualSize();
-        if (size / ChunkSize > MaxChunkCount) {
-            *error = tooLargeDescription();
-            return false;
-        }
-        // One piece whatever the size, then one more for every further 1024
-        // bytes; each continues where the last one stopped.
-        bool written = file.write(field.GetChunk(ChunkSize)) >= 0;
-        for (qint64 offset = ChunkSize; written && offset < size; offset += ChunkSize)
-            written = file.write(field.GetChunk(ChunkSize)) >= 0;
-        if (!written || !file.flush()) {
-            *error = file.errorString();
-            return false;
-        }
+        files::writeWhole(path, files::Target::Scratch, [&field](QIODevice &file) {
+            const qint64 size = field.ActualSize();
+            if (size / ChunkSize > MaxChunkCount)
+                throw dao::DaoError(dao::ErrorNumber::Overflow, tooLargeDescription());
+            // One piece whatever the size, then one more for every further
+            // 1024 bytes; each continues where the last one stopped.
+            file.write(field.GetChunk(ChunkSize));
+            for (qint64 offset = ChunkSize; offset < size; offset += ChunkSize)
+                file.write(field.GetChunk(ChunkSize));
+        });
     } catch (const dao::DaoError &daoError) {
         *error = daoError.Description();
         return false;
     }
-    file.close();
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    file.setAutoRemove(false);
     return true;
 }
 

@@ -1,14 +1,13 @@
 #include "PictureExport.h"
 
 #include "GIF.h"
-#include "PictureFiles.h"
 
 #include "platform/dao/DaoError.h"
 
 #include <QFileInfo>
+#include <QIODevice>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace picture {
 
@@ -16,11 +15,29 @@ namespace {
 
 constexpr int JpegQuality = 90;
 
+// A colour as it looks laid on white.
+QRgb onWhite(QRgb colour)
+{
+    const int alpha = qAlpha(colour);
+    const auto blend = [alpha](int value) { return (value * alpha + 255 * (255 - alpha) + 127) / 255; };
+    return qRgb(blend(qRed(colour)), blend(qGreen(colour)), blend(qBlue(colour)));
+}
+
 // The picture on white: what shows of it where a format has no transparency.
+// An indexed picture keeps its indices, each colour of its table laid on
+// white.
 QImage opaque(const QImage &picture)
 {
     if (!picture.hasAlphaChannel())
         return picture;
+    if (picture.format() == QImage::Format_Indexed8) {
+        QImage result = picture;
+        QList<QRgb> colours = result.colorTable();
+        for (QRgb &colour : colours)
+            colour = onWhite(colour);
+        result.setColorTable(colours);
+        return result;
+    }
     QImage result(picture.size(), QImage::Format_RGB32);
     result.fill(Qt::white);
     QPainter painter(&result);
@@ -28,27 +45,18 @@ QImage opaque(const QImage &picture)
     return result;
 }
 
-void writeWithQt(const QImage &picture, const QByteArray &format, const QString &fileName)
+void writeWithQt(const QImage &picture, const QByteArray &format, const QString &fileName, files::Target target)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileAccessError(fileName, file.errorString());
-    QImageWriter writer(&file, format);
-    if (format == "jpeg")
-        writer.setQuality(JpegQuality);
-    if (!writer.write(picture)) {
-        const bool fileFailed = file.error() != QFileDevice::NoError;
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        if (fileFailed)
-            throw fileAccessError(fileName, reason);
-        // The file took what it was given: the format cannot hold the picture.
-        throw dao::DaoError(GifError::InvalidPicture,
-                            QStringLiteral("De afbeelding kan niet als %1-bestand geschreven worden.")
-                                .arg(QString::fromLatin1(format.toUpper())));
-    }
-    if (!file.commit())
-        throw fileAccessError(fileName, file.errorString());
+    files::writeWhole(fileName, target, [&](QIODevice &file) {
+        QImageWriter writer(&file, format);
+        if (format == "jpeg")
+            writer.setQuality(JpegQuality);
+        // When the file refused the bytes, that is the error that counts.
+        if (!writer.write(picture))
+            throw dao::DaoError(GifError::InvalidPicture,
+                                QStringLiteral("De afbeelding kan niet als %1-bestand geschreven worden.")
+                                    .arg(QString::fromLatin1(format.toUpper())));
+    });
 }
 
 } // namespace
@@ -69,19 +77,18 @@ QByteArray exportFormat(const QString &fileName, const QByteArray &sourceFormat)
     return sourceFormat == "ico" ? "ico" : "bmp";
 }
 
-void exportPicture(const QImage &picture, const QByteArray &sourceFormat, const QString &fileName)
+void exportPicture(const QImage &picture, const QByteArray &sourceFormat, const QString &fileName, files::Target target)
 {
     if (picture.isNull())
         throw dao::DaoError(GifError::InvalidPicture, QStringLiteral("Ongeldige afbeelding."));
     const QByteArray format = exportFormat(fileName, sourceFormat);
     if (format == "gif") {
-        // An indexed picture keeps its own colour table.
         GIF writer;
-        writer.SaveGIF(picture.format() == QImage::Format_Indexed8 ? picture : opaque(picture), fileName);
+        writer.SaveGIF(opaque(picture), fileName, false, QColor(Qt::black), target);
     } else if (format == "jpeg") {
-        writeWithQt(opaque(picture), format, fileName);
+        writeWithQt(opaque(picture), format, fileName, target);
     } else {
-        writeWithQt(picture, format, fileName);
+        writeWithQt(picture, format, fileName, target);
     }
 }
 

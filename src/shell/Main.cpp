@@ -33,13 +33,37 @@ bool showIntroWhenAsked(frmBrosvelde &mainWindow)
     return true;
 }
 
+namespace {
+
+// What stands in the lock file's place, as the refusal names it.
+QString obstacleText(LockObstacle obstacle)
+{
+    switch (obstacle) {
+    case LockObstacle::Folder: return QStringLiteral("een map");
+    case LockObstacle::Link: return QStringLiteral("een symbolische koppeling");
+    case LockObstacle::OtherUsersFile: return QStringLiteral("een bestand van een andere gebruiker");
+    case LockObstacle::SpecialFile: return QStringLiteral("een speciaal bestand");
+    case LockObstacle::None:
+    case LockObstacle::File: break;
+    }
+    return QStringLiteral("een bestand dat het programma niet kan openen");
+}
+
+} // namespace
+
 bool isOnlyCopy(SingleInstance &instance)
 {
     if (instance.acquire())
         return true;
-    ui::MsgBox(QStringLiteral("Het programma 'BROSVELDE' is reeds geopend !") + QLatin1Char('\n')
-                   + QStringLiteral("Je mag dit programma niet 2x gelijktijdig openen."),
-               ui::Icon::Critical, QStringLiteral("EVEN OPLETTEN !"));
+    const QString text = instance.obstacle() == LockObstacle::None
+                             ? QStringLiteral("Het programma 'BROSVELDE' is reeds geopend !") + QLatin1Char('\n')
+                                   + QStringLiteral("Je mag dit programma niet 2x gelijktijdig openen.")
+                             : QStringLiteral("Het programma 'BROSVELDE' kan niet starten.") + QLatin1Char('\n')
+                                   + QStringLiteral("Op de plaats van het slotbestand ") + instance.lockFilePath()
+                                   + QStringLiteral(" staat ") + obstacleText(instance.obstacle())
+                                   + QStringLiteral(", en het programma kan dat niet vervangen.") + QLatin1Char('\n')
+                                   + QStringLiteral("Haal het weg en start het programma opnieuw.");
+    ui::MsgBox(text, ui::Icon::Critical, QStringLiteral("EVEN OPLETTEN !"));
     return false;
 }
 

@@ -8,7 +8,8 @@ class frmBrosvelde;
 class SingleInstance;
 
 // Start-up's first step: takes the program folder's lock. False when another
-// copy holds it, after saying so: the program ends without a window.
+// copy holds it, or when something that cannot be replaced stands in the
+// lock file's place, after saying so: the program ends without a window.
 bool isOnlyCopy(SingleInstance &instance);
 
 // The intro is shown when the settings ask for it with 1, and also when

@@ -9,6 +9,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/files/WholeFile.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/ProgramFolder.h"
@@ -260,15 +261,16 @@ void frmInstellingen::showStoredLogo()
 }
 
 // Writes the shown logo to Beeld/logo.jpg as a JPEG picture, replacing the
-// file of that name only once the new one is complete. False when no picture
-// is shown or the file cannot be written.
+// file of that name only once the new one is complete; a link under the
+// name is replaced, never written through. False when no picture is shown or
+// the file cannot be written.
 bool frmInstellingen::exportLogo() const
 {
     const QImage shown = m_foto2->Picture();
     if (shown.isNull())
         return false;
     try {
-        picture::exportPicture(shown, m_foto2->PictureFormat(), ProgramFolder::logoFile());
+        picture::exportPicture(shown, m_foto2->PictureFormat(), ProgramFolder::logoFile(), files::Target::Program);
         return true;
     } catch (const dao::DaoError &) {
         return false;

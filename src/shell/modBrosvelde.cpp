@@ -44,17 +44,17 @@ void openSettingsRow(dao::Recordset &settings)
     settings.Open(settingsRowQuery(), Verbinding(), dao::CursorType::Static, dao::LockType::Optimistic);
 }
 
-void MeldFout(const dao::DaoError &error)
+void MeldFout(const dao::DaoError &error, QWidget *parent)
 {
-    MeldFout(error.Number(), error.Description());
+    MeldFout(error.Number(), error.Description(), parent);
 }
 
-void MeldFout(int number, const QString &description)
+void MeldFout(int number, const QString &description, QWidget *parent)
 {
     if (number == 0)
         return;
     ui::MsgBox(QStringLiteral("Fout nummer : ") + QString::number(number) + QStringLiteral("\n") + description,
-               ui::Icon::Warning, QStringLiteral("Er is een fout opgetreden."));
+               ui::Icon::Warning, QStringLiteral("Er is een fout opgetreden."), parent);
 }
 
 void MarkeerVeld(QWidget *control)

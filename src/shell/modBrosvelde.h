@@ -25,9 +25,10 @@ dao::Query settingsRowQuery();
 void openSettingsRow(dao::Recordset &settings);
 
 // The error report of every handler: a warning box with the error's number
-// and description. An error numbered 0 is no error and shows nothing.
-void MeldFout(const dao::DaoError &error);
-void MeldFout(int number, const QString &description);
+// and description, over the window given (else over the active one). An
+// error numbered 0 is no error and shows nothing.
+void MeldFout(const dao::DaoError &error, QWidget *parent = nullptr);
+void MeldFout(int number, const QString &description, QWidget *parent = nullptr);
 
 // Marks an input the user has to look at again: its whole text selected and
 // its background cyan until its window goes. Takes a line edit, an editable

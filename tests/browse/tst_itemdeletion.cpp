@@ -8,8 +8,12 @@
 #include "platform/dao/Criterion.h"
 #include "platform/dao/Sqlite.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 using namespace listtest;
 
@@ -35,6 +39,40 @@ QList<Row> items(int count)
     return rows;
 }
 
+// What happens to the list window and the message boxes, in order: a box
+// shown or hidden, the list window raised or activated.
+class StackingLog : public QObject
+{
+public:
+    explicit StackingLog(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    const QStringList &entries() const { return m_entries; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+            if (event->type() == QEvent::Show)
+                m_entries << QStringLiteral("shown: ") + box->text();
+            else if (event->type() == QEvent::Hide)
+                m_entries << QStringLiteral("hidden");
+        } else if (watched == m_window) {
+            if (event->type() == QEvent::ZOrderChange)
+                m_entries << QStringLiteral("list raised");
+            else if (event->type() == QEvent::WindowActivate)
+                m_entries << QStringLiteral("list active");
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QStringList m_entries;
+};
+
 } // namespace
 
 class TestItemDeletion : public QObject
@@ -53,9 +91,12 @@ private slots:
     void statusDecides();
     void answeredNo_changesNothing();
     void underFilterAndSort_countsTheView();
+    void equalSortValues_keepTheirPlaces();
     void failure_keepsTheRow_data();
     void failure_keepsTheRow();
     void rowAbove32767_canBeDeleted();
+    void realMessages_lieOverTheListWindowWhichHasTheKeyboardAfter_data();
+    void realMessages_lieOverTheListWindowWhichHasTheKeyboardAfter();
 
 private:
     void deleteAt(frmLijst *window, int position);
@@ -285,6 +326,34 @@ void TestItemDeletion::underFilterAndSort_countsTheView()
     QCOMPARE(rs->Sort(), QStringLiteral("[Nummer] Desc"));
 }
 
+// Items 1 to 3 are Pop, 4 Jazz: sorted on the title falling, then on the
+// genre falling, they stand 3, 2, 1, 4. Deleting item 3 leaves the others
+// where they stood, with item 2, which followed it, current; the refresh
+// keeps that order, every time.
+void TestItemDeletion::equalSortValues_keepTheirPlaces()
+{
+    const auto cd = [](int nummer, const char *titel, const char *genre) {
+        return Row{{"Nummer", QString::number(nummer)}, {"Titel", titel}, {"Genre", genre}};
+    };
+    m_fixture.fill(Categorie::CD,
+                   {cd(1, "Anna", "Pop"), cd(2, "Bob", "Pop"), cd(3, "Cor", "Pop"), cd(4, "Dirk", "Jazz")});
+    frmLijst *window = m_fixture.open(Categorie::CD);
+    dao::Recordset *rs = window->rsLijst();
+    rs->setSort(QStringLiteral("[Titel] Desc"));
+    rs->setSort(QStringLiteral("[Genre] Desc"));
+    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"3", "2", "1", "4"}));
+
+    deleteAt(window, 1);
+
+    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"2", "1", "4"}));
+    QCOMPARE(Fixture::gridRow(window), 1);
+    QCOMPARE(Fixture::text(window, "txtRecord(0)"), QStringLiteral("2"));
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        Fixture::button(window, "cmdVernieuwen")->click();
+        QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"2", "1", "4"}));
+    }
+}
+
 void TestItemDeletion::failure_keepsTheRow_data()
 {
     QTest::addColumn<QString>("where");
@@ -355,6 +424,89 @@ void TestItemDeletion::rowAbove32767_canBeDeleted()
                                                    QStringLiteral("SELECT count(*) FROM tblBoeken WHERE Nummer = ?"),
                                                    {QString::number(Position)});
     QCOMPARE(gone.toInt(), 0);
+}
+
+void TestItemDeletion::realMessages_lieOverTheListWindowWhichHasTheKeyboardAfter_data()
+{
+    QTest::addColumn<bool>("windowManager"); // one that activates the main window as a box closes
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("deleted, no window manager") << false << false;
+    QTest::newRow("deleted, under a window manager") << true << false;
+    QTest::newRow("failed, under a window manager") << true << true;
+}
+
+// The real message boxes of a deletion, answered as the user would: each
+// belongs to the list window and lies over it for as long as it is open
+// (nothing raises or activates the list window meanwhile), and once the
+// last one has closed the list window has the keyboard again, on the
+// control that had it.
+void TestItemDeletion::realMessages_lieOverTheListWindowWhichHasTheKeyboardAfter()
+{
+    QFETCH(bool, windowManager);
+    QFETCH(bool, fails);
+    m_fixture.fill(Categorie::CD, items(3));
+    if (fails)
+        m_fixture.sql(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON tblCD "
+                                     "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    QWidget mainWindow;
+    mainWindow.show();
+    frmLijst *window = m_fixture.open(Categorie::CD);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *focused = Fixture::button(window, "cmdNavigeren", 2);
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    ui::setDesktopHandlers({});
+
+    StackingLog log(window);
+    QList<QWidget *> parents;
+    QStringList activeWhileOpen;
+    QPointer<QMessageBox> current;
+    QTimer answering;
+    answering.setInterval(20);
+    connect(&answering, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (box != current) { // seen for the first time: what is queued has its turn
+            current = box;
+            return;
+        }
+        parents << box->parentWidget();
+        QWidget *active = QApplication::activeWindow();
+        activeWhileOpen << (active == box ? QStringLiteral("the box") : active ? active->objectName() : QString());
+        for (QAbstractButton *button : box->buttons()) {
+            const QMessageBox::ButtonRole role = box->buttonRole(button);
+            if (role == QMessageBox::YesRole || role == QMessageBox::AcceptRole)
+                button->click();
+        }
+        if (windowManager)
+            mainWindow.activateWindow();
+    });
+    answering.start();
+
+    Fixture::button(window, "cmdWissen")->click();
+
+    answering.stop();
+    const QString question = QStringLiteral("shown: Ben je zeker dat je deze CD wil verwijderen ?");
+    const QStringList shown = log.entries().filter(QStringLiteral("shown: "));
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0], question);
+    QCOMPARE(shown[1].startsWith(QStringLiteral("shown: Fout nummer : ")), fails);
+    // Between a box's showing and its hiding, nothing of the list window.
+    bool open = false;
+    for (const QString &entry : log.entries()) {
+        if (entry.startsWith(QStringLiteral("shown: ")))
+            open = true;
+        else if (entry == QLatin1String("hidden"))
+            open = false;
+        else
+            QVERIFY2(!open, qPrintable(log.entries().join(QStringLiteral(" | "))));
+    }
+    QCOMPARE(activeWhileOpen, (QStringList{"the box", "the box"}));
+    QCOMPARE(parents, (QList<QWidget *>{window, window}));
+    QCOMPARE(m_fixture.numbersInTable(Categorie::CD), (fails ? QStringList{"1", "2", "3"} : QStringList{"2", "3"}));
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 QTEST_MAIN(TestItemDeletion)

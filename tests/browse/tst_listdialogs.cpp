@@ -7,9 +7,11 @@
 #include "browse/frmFilteren.h"
 #include "browse/frmSorteren.h"
 #include "browse/frmZoekenNaar.h"
+#include "picture/Photo.h"
 #include "platform/dao/Criterion.h"
 #include "platform/dao/Currency.h"
 #include "platform/ui/Twips.h"
+#include "support/Pictures.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -39,7 +41,7 @@ QList<Row> sixCds()
                    {"InvoerDatum", datum},
                    {"Status", "Aanwezig"}};
     };
-    return {row(1, "Abbey Road", "1", 12.5, "03/02/2005"),        row(2, "De zon", "2", 9.99, "01/01/2006"),
+    return {row(1, "Abbey Road", "1", 12.5, "3/02/2005"),         row(2, "De zon", "2", 9.99, "01/01/2006"),
             row(3, "L'amour 100% *live*", "3", 20, "15/08/2004"), row(4, "Zonnebloem", "1", 12.5, "30/12/2005"),
             row(5, "ZONDAG [a_b] #1", "13", 5, "02/01/2006"),     row(6, "Nacht", "2", 7.25, "01/01/2007")};
 }
@@ -51,6 +53,19 @@ QStringList messageTexts(const testsupport::ScriptedDesktop &desktop)
 
 const QString VolgendeText = QStringLiteral("Klik op de knop 'Volgende' voor de volgende record in 'Velden'.");
 const QString VoltooidText = QStringLiteral("Het zoeken is voltooid.");
+
+// Chooses an entry of a dialog's list by its text.
+void choose(QComboBox *list, const QString &entry)
+{
+    list->setCurrentIndex(list->findText(entry));
+}
+
+// What the user asks the find dialog: a text, in a column.
+void ask(frmZoekenNaar &dialog, const QString &text, const QString &column)
+{
+    dialog.txtZoeken()->setText(text);
+    choose(dialog.cboZoeken(), column);
+}
 
 // The find dialog's button panel: 2 or 3 buttons shown, as the panel and
 // the close button are placed.
@@ -88,6 +103,7 @@ private slots:
     void find_newTextStartsAgain();
     void find_textsAndColumnKinds_data();
     void find_textsAndColumnKinds();
+    void find_hintAfterAMatchKeepsTheMatch();
     void find_underFilterAndOrder();
     void find_emptyTextOnlyMovesTheFocus();
     void find_emptyRecordsetReportsTheMove();
@@ -95,6 +111,7 @@ private slots:
     void find_typingInTheListChangesNothing();
 
     void filter_replacesTheFilterAndKeepsTheOrder();
+    void filter_keepsTheOrderOfTwoSorts();
     void filter_textsAndColumnKinds_data();
     void filter_textsAndColumnKinds();
     void filter_unknownColumnKeepsTheDialogOpen();
@@ -105,8 +122,20 @@ private slots:
     void sort_ordersByColumnKind();
     void sort_refusedKeyKeepsTheOrder();
 
+    void panel_followsWhatTheDialogDid_data();
+    void panel_followsWhatTheDialogDid();
+    void find_eachMessageShowsOverTheRowItIsAbout();
+    void delete_afterAFindDeletesTheItemShown();
+
 private:
     frmLijst *openCds();
+    // Boeken 1 to 5, titled "Titel 1" ... "Titel 5", each with a photo.
+    frmLijst *openFiveBooks();
+    // What the panel shows: the number of its item, the position, the
+    // total; and whether it shows the photo button and no picture, as
+    // after a move.
+    static QStringList panel(frmLijst *window);
+    static bool asAfterAMove(frmLijst *window);
     // Runs the find dialog: types the text, chooses the column and presses
     // cmdZoeken, then the further clicks; each click's position (0: off a
     // row) is noted.
@@ -125,12 +154,35 @@ frmLijst *TestListDialogs::openCds()
     return m_fixture.open(Categorie::CD);
 }
 
+frmLijst *TestListDialogs::openFiveBooks()
+{
+    QList<Row> rows;
+    for (int n = 1; n <= 5; ++n)
+        rows << Row{{"Nummer", QString::number(n)},
+                    {"Titel", QStringLiteral("Titel %1").arg(n)},
+                    {"Foto", testsupport::pictureBytes(Qt::darkCyan)},
+                    {"Status", "Aanwezig"}};
+    m_fixture.fill(Categorie::Boeken, rows);
+    return m_fixture.open(Categorie::Boeken);
+}
+
+QStringList TestListDialogs::panel(frmLijst *window)
+{
+    return {Fixture::text(window, "txtRecord(0)"), Fixture::text(window, "txtHuidigeRecord"),
+            Fixture::text(window, "lblMaxRecords")};
+}
+
+bool TestListDialogs::asAfterAMove(frmLijst *window)
+{
+    return !Fixture::button(window, "cmdFotoTonen")->isHidden()
+           && window->findChild<picture::Photo *>(QStringLiteral("Foto3"))->Picture().isNull();
+}
+
 QList<int> TestListDialogs::find(frmLijst *window, const QString &text, const QString &column, int clicks)
 {
     QList<int> positions;
     m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
-        dialog.txtZoeken()->setText(text);
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(column));
+        ask(dialog, text, column);
         for (int i = 0; i < clicks; ++i) {
             (i == 0 ? dialog.cmdZoeken() : dialog.cmdVolgende())->click();
             positions << Fixture::gridRow(window);
@@ -143,7 +195,7 @@ bool TestListDialogs::filter(frmLijst *window, const QString &text, const QStrin
 {
     return m_fixture.withDialog<frmFilteren>(window, 1, [&](frmFilteren &dialog) {
         dialog.txtZoeken()->setText(text);
-        dialog.cboFilteren()->setCurrentIndex(dialog.cboFilteren()->findText(column));
+        choose(dialog.cboFilteren(), column);
         dialog.cmdFilteren()->click();
     });
 }
@@ -151,7 +203,7 @@ bool TestListDialogs::filter(frmLijst *window, const QString &text, const QStrin
 bool TestListDialogs::sort(frmLijst *window, const QString &key)
 {
     return m_fixture.withDialog<frmSorteren>(window, 2, [&](frmSorteren &dialog) {
-        dialog.cboSorteren()->setCurrentIndex(dialog.cboSorteren()->findText(key));
+        choose(dialog.cboSorteren(), key);
         dialog.cmdSorteren()->click();
     });
 }
@@ -263,6 +315,9 @@ void TestListDialogs::launch_freshAtEveryOpening()
             QVERIFY(dialog.txtZoeken()->text().isEmpty());
             QCOMPARE(dialog.txtZoeken()->palette().color(QPalette::Base), QColor(255, 255, 192));
             QCOMPARE(dialog.focusWidget(), dialog.txtZoeken());
+            // Nothing to undo: what was typed at an earlier opening is gone.
+            QTest::keyClick(dialog.txtZoeken(), Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(dialog.txtZoeken()->text().isEmpty());
         } else {
             QCOMPARE(dialog.focusWidget(), dialog.list());
         }
@@ -274,12 +329,12 @@ void TestListDialogs::launch_freshAtEveryOpening()
     m_fixture.withDialog<ListDialog>(window, index, [&](ListDialog &dialog) {
         check(dialog);
         if (auto *find = qobject_cast<frmZoekenNaar *>(&dialog)) {
-            find->txtZoeken()->setText(QStringLiteral("zon"));
+            QTest::keyClicks(find->txtZoeken(), QStringLiteral("zon"));
             find->cboZoeken()->setCurrentIndex(1);
             find->cmdZoeken()->click(); // a match: three buttons
             shell::MarkeerVeld(find->txtZoeken());
         } else if (dialog.txtZoeken()) {
-            dialog.txtZoeken()->setText(QStringLiteral("zon"));
+            QTest::keyClicks(dialog.txtZoeken(), QStringLiteral("zon"));
         }
         dialog.list()->setCurrentIndex(3);
         dialog.cmdSluiten()->setFocus();
@@ -330,8 +385,7 @@ void TestListDialogs::find_severalMatchesToTheEndAndAgain()
 
     m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
         QCOMPARE(buttonsShown(dialog), 2);
-        dialog.txtZoeken()->setText(QStringLiteral("zon"));
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Titel")));
+        ask(dialog, QStringLiteral("zon"), QStringLiteral("Titel"));
 
         dialog.cmdZoeken()->click(); // "De zon", in table order the first
         QCOMPARE(Fixture::gridRow(window), 2);
@@ -369,8 +423,7 @@ void TestListDialogs::find_notFoundReturnsToTheRow()
     window->rsLijst()->setAbsolutePosition(4);
 
     m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
-        dialog.txtZoeken()->setText(QStringLiteral("Mozart"));
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Auteur")));
+        ask(dialog, QStringLiteral("Mozart"), QStringLiteral("Auteur"));
         dialog.cmdZoeken()->click();
         QCOMPARE(Fixture::gridRow(window), 4);
         QVERIFY(!dialog.Gevonden);
@@ -385,8 +438,7 @@ void TestListDialogs::find_newTextStartsAgain()
     frmLijst *window = openCds();
 
     m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
-        dialog.txtZoeken()->setText(QStringLiteral("zon"));
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Titel")));
+        ask(dialog, QStringLiteral("zon"), QStringLiteral("Titel"));
         dialog.cmdZoeken()->click();
         dialog.cmdVolgende()->click();
         QCOMPARE(Fixture::gridRow(window), 4);
@@ -398,7 +450,7 @@ void TestListDialogs::find_newTextStartsAgain()
         QCOMPARE(Fixture::gridRow(window), 5); // "ZONDAG": "De zon" no longer matches
         QVERIFY(dialog.Gevonden);
         // Another column alone goes on from the row after the match.
-        dialog.cboZoeken()->setCurrentIndex(dialog.cboZoeken()->findText(QStringLiteral("Nummer")));
+        choose(dialog.cboZoeken(), QStringLiteral("Nummer"));
         dialog.txtZoeken()->blockSignals(true);
         dialog.txtZoeken()->setText(QStringLiteral("1"));
         dialog.txtZoeken()->blockSignals(false);
@@ -415,7 +467,7 @@ void TestListDialogs::find_textsAndColumnKinds_data()
     QTest::addColumn<int>("row"); // the match; 0 none
     QTest::addColumn<QStringList>("messages");
     const QStringList found{VolgendeText};
-    const QStringList hint{ListDialog::hintText(), VolgendeText};
+    const QStringList hint{ListDialog::hintText()};
     QTest::newRow("a quote") << "Titel"
                              << "L'amour" << 3 << found;
     QTest::newRow("a per cent sign") << "Titel"
@@ -435,17 +487,21 @@ void TestListDialogs::find_textsAndColumnKinds_data()
                                         << "3" << 3 << found;
     QTest::newRow("a date in InvoerDatum") << "InvoerDatum"
                                            << "01/01/2006" << 2 << found;
+    QTest::newRow("a date as the hint writes it") << "InvoerDatum"
+                                                  << "03/02/2005" << 1 << found;
     QTest::newRow("a price, without wildcards") << "Prijs"
                                                 << "20" << 3 << found;
     QTest::newRow("a price with a decimal comma") << "Prijs"
                                                   << "7,25" << 6 << found;
     QTest::newRow("a price no row has") << "Prijs"
                                         << "1" << 0 << QStringList{"De tekst '1' werd niet gevonden in 'Prijs'."};
-    // The hint, and the search goes on from the row it stood on: the first.
+    // A text that fits no form of the column: the hint, and nothing found.
     QTest::newRow("a text for the price: the hint") << "Prijs"
-                                                    << "duur" << 1 << hint;
+                                                    << "duur" << 0 << hint;
+    QTest::newRow("a price with a decimal point: the hint") << "Prijs"
+                                                            << "12.5" << 0 << hint;
     QTest::newRow("any text for the photo: the hint") << "Foto"
-                                                      << "x" << 1 << hint;
+                                                      << "x" << 0 << hint;
 }
 
 void TestListDialogs::find_textsAndColumnKinds()
@@ -457,11 +513,40 @@ void TestListDialogs::find_textsAndColumnKinds()
     frmLijst *window = openCds();
     window->rsLijst()->setAbsolutePosition(4);
 
-    const QList<int> positions = find(window, text, column, 1);
+    m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
+        ask(dialog, text, column);
+        dialog.cmdZoeken()->click();
+        QCOMPARE(Fixture::gridRow(window), row == 0 ? 4 : row);
+        QCOMPARE(dialog.Gevonden, row != 0);
+        QCOMPARE(buttonsShown(dialog), row == 0 ? 2 : 3);
+    });
 
-    QCOMPARE(positions, QList<int>{row == 0 ? 4 : row});
     QCOMPARE(messageTexts(m_fixture.desktop()), messages);
     QCOMPARE(m_fixture.numbersInTable(Categorie::CD).size(), 6);
+}
+
+// After a match, a column the text fits no form of: each click shows the
+// hint and finds nothing; the match stays current, and the search goes on
+// from it once the column fits again.
+void TestListDialogs::find_hintAfterAMatchKeepsTheMatch()
+{
+    frmLijst *window = openCds();
+
+    m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
+        ask(dialog, QStringLiteral("zon"), QStringLiteral("Titel"));
+        dialog.cmdZoeken()->click();
+        QCOMPARE(Fixture::gridRow(window), 2);
+        choose(dialog.cboZoeken(), QStringLiteral("Foto"));
+        dialog.cmdVolgende()->click();
+        dialog.cmdVolgende()->click();
+        QCOMPARE(Fixture::gridRow(window), 2);
+        QVERIFY(dialog.Gevonden);
+        choose(dialog.cboZoeken(), QStringLiteral("Titel"));
+        dialog.cmdVolgende()->click();
+        QCOMPARE(Fixture::gridRow(window), 4);
+    });
+    QCOMPARE(messageTexts(m_fixture.desktop()),
+             (QStringList{VolgendeText, ListDialog::hintText(), ListDialog::hintText()}));
 }
 
 void TestListDialogs::find_underFilterAndOrder()
@@ -566,6 +651,20 @@ void TestListDialogs::filter_replacesTheFilterAndKeepsTheOrder()
     QVERIFY(m_fixture.desktop().messages().isEmpty());
 }
 
+// Items 1 and 4 have the same price: the sort on the price keeps them in
+// the order of the sort before it, and the filter keeps that order.
+void TestListDialogs::filter_keepsTheOrderOfTwoSorts()
+{
+    frmLijst *window = openCds();
+    QVERIFY(sort(window, QStringLiteral("[Nummer] Desc")));
+    QVERIFY(sort(window, QStringLiteral("[Prijs] Desc")));
+    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"3", "4", "1", "2", "6", "5"}));
+
+    QVERIFY(filter(window, QStringLiteral("o"), QStringLiteral("Titel")));
+
+    QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"3", "4", "1", "2", "5"}));
+}
+
 void TestListDialogs::filter_textsAndColumnKinds_data()
 {
     QTest::addColumn<QString>("column");
@@ -584,6 +683,8 @@ void TestListDialogs::filter_textsAndColumnKinds_data()
                                         << "2" << QStringList{"2", "6"} << QStringList{};
     QTest::newRow("a date in InvoerDatum") << "InvoerDatum"
                                            << "01/01/2006" << QStringList{"2"} << QStringList{};
+    QTest::newRow("a date as the hint writes it") << "InvoerDatum"
+                                                  << "03/02/2005" << QStringList{"1"} << QStringList{};
     QTest::newRow("a price, without wildcards") << "Prijs"
                                                 << "12,5" << QStringList{"1", "4"} << QStringList{};
     // The hint; the dialog closes with the filter as it was.
@@ -742,6 +843,96 @@ void TestListDialogs::sort_refusedKeyKeepsTheOrder()
     QVERIFY(m_fixture.desktop().messages().first().title.isEmpty());
     QCOMPARE(window->rsLijst()->Sort(), QStringLiteral("[Titel] Desc"));
     QCOMPARE(Fixture::gridColumn(window, 0), before);
+}
+
+// --- the list window after a dialog -------------------------------------------
+
+void TestListDialogs::panel_followsWhatTheDialogDid_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("start");                 // the position the list stands on, its photo shown
+    QTest::addColumn<QList<QStringList>>("panels"); // after each click of the dialog
+    using Panels = QList<QStringList>;
+    QTest::newRow("find") << "find" << 1 << Panels{{"4", "4", "5"}};
+    QTest::newRow("find, and next twice")
+        << "find next" << 2 << Panels{{"1", "1", "5"}, {"2", "2", "5"}, {"3", "3", "5"}};
+    QTest::newRow("filter to one row") << "filter" << 1 << Panels{{"2", "1", "1"}};
+    QTest::newRow("sort: the same item, at another place") << "sort" << 2 << Panels{{"2", "4", "5"}};
+}
+
+// Whatever the dialog changed of the rows or of the current row, the panel,
+// the position and the picture frame follow as after a move of the user's,
+// also while the find dialog stays open.
+void TestListDialogs::panel_followsWhatTheDialogDid()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, start);
+    QFETCH(QList<QStringList>, panels);
+    frmLijst *window = openFiveBooks();
+    Fixture::button(window, "cmdNavigeren", 0)->click();
+    for (int i = 1; i < start; ++i)
+        Fixture::button(window, "cmdNavigeren", 2)->click();
+    Fixture::button(window, "cmdFotoTonen")->click();
+    QVERIFY(!asAfterAMove(window));
+
+    QList<QStringList> shown;
+    if (dialog.startsWith("find")) {
+        m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &find) {
+            ask(find, dialog == "find" ? QStringLiteral("Titel 4") : QStringLiteral("Titel"), QStringLiteral("Titel"));
+            for (int i = 0; i < panels.size(); ++i) {
+                (i == 0 ? find.cmdZoeken() : find.cmdVolgende())->click();
+                shown << panel(window);
+            }
+            QVERIFY(asAfterAMove(window));
+        });
+    } else {
+        QVERIFY(dialog == "filter" ? filter(window, QStringLiteral("Titel 2"), QStringLiteral("Titel"))
+                                   : sort(window, QStringLiteral("[Nummer] Desc")));
+        shown << panel(window);
+    }
+
+    QCOMPARE(shown, panels);
+    QCOMPARE(panel(window), panels.last());
+    QVERIFY(asAfterAMove(window));
+}
+
+// While the find dialog tells the user something, the list shows the row
+// that stays current: the match, or the row the search began on.
+void TestListDialogs::find_eachMessageShowsOverTheRowItIsAbout()
+{
+    frmLijst *window = openCds();
+    window->rsLijst()->setAbsolutePosition(3);
+    window->ToonRecord();
+    QList<QStringList> shownWhileTold;
+    m_fixture.desktop().onMessage(
+        [&](const ui::Message &) { shownWhileTold << (panel(window) << QString::number(Fixture::gridRow(window))); });
+
+    m_fixture.withDialog<frmZoekenNaar>(window, 0, [&](frmZoekenNaar &dialog) {
+        choose(dialog.cboZoeken(), QStringLiteral("Titel"));
+        dialog.txtZoeken()->setText(QStringLiteral("Mozart"));
+        dialog.cmdZoeken()->click();
+        dialog.txtZoeken()->setText(QStringLiteral("zon"));
+        for (int i = 0; i < 4; ++i)
+            (i == 0 ? dialog.cmdZoeken() : dialog.cmdVolgende())->click();
+    });
+
+    QCOMPARE(messageTexts(m_fixture.desktop()),
+             (QStringList{"De tekst 'Mozart' werd niet gevonden in 'Titel'.", VolgendeText, VoltooidText}));
+    QCOMPARE(shownWhileTold, (QList<QStringList>{{"3", "3", "6", "3"}, {"2", "2", "6", "2"}, {"5", "5", "6", "5"}}));
+}
+
+// The item the panel shows after a find is the one the delete button
+// deletes.
+void TestListDialogs::delete_afterAFindDeletesTheItemShown()
+{
+    frmLijst *window = openFiveBooks();
+    find(window, QStringLiteral("Titel 4"), QStringLiteral("Titel"), 1);
+    QCOMPARE(Fixture::text(window, "txtRecord(1)"), QStringLiteral("Titel 4"));
+
+    Fixture::button(window, "cmdWissen")->click();
+
+    QCOMPARE(m_fixture.numbersInTable(Categorie::Boeken), (QStringList{"1", "2", "3", "5"}));
+    QCOMPARE(panel(window), (QStringList{"5", "4", "4"}));
 }
 
 QTEST_MAIN(TestListDialogs)

@@ -282,9 +282,12 @@ void TestPrintedLists::lentItems()
     QCOMPARE(printedRows(pdf), (QStringList{"2 Jan Peeters Avond", "4 Piet Janssens Duin"}));
     QCOMPARE(QString(lines.constLast()).remove(QLatin1Char(' ')), QStringLiteral("blz.1/1"));
 
-    // The filter stays: the grid shows the lent items, and the selection
-    // prints them in the list layout.
+    // The filter stays: the grid shows the lent items, the panel the first
+    // of them, and the selection prints them in the list layout.
     QCOMPARE(Fixture::gridColumn(window, 0), (QStringList{"2", "4"}));
+    QCOMPARE(Fixture::text(window, "txtRecord(0)"), QStringLiteral("2"));
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("1"));
+    QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("2"));
     click(window, "cmdRapport2");
     const report::Layout &list = browse::categoryListLayout(categorie);
     QCOMPARE(preview(list)->windowTitle(), listCaption);
@@ -308,6 +311,9 @@ void TestPrintedLists::noLentItems_onePageWithTheHeaders()
     QVERIFY(printedRows(pdf).isEmpty());
     QCOMPARE(QString(lines.constLast()).remove(QLatin1Char(' ')), QStringLiteral("blz.1/1"));
     QVERIFY(Fixture::gridColumn(window, 0).isEmpty());
+    QCOMPARE(Fixture::text(window, "txtRecord(1)"), QString());
+    QCOMPARE(Fixture::text(window, "txtHuidigeRecord"), QStringLiteral("0"));
+    QCOMPARE(Fixture::text(window, "lblMaxRecords"), QStringLiteral("0"));
     QVERIFY(m_f.desktop().messages().isEmpty());
 }
 

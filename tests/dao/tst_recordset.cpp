@@ -130,6 +130,44 @@ void step(dao::Recordset &recordset, const QString &move)
         qFatal("unknown step %s", qPrintable(move));
 }
 
+// Runs steps on a record set, each one of: "sort <key>", "filter <column>
+// <text>", "clear filter", "requery", "delete at <place>", "add <nummer>
+// <titel> <genre>", "set <column> <value> at <place>", or "run <sql>" (a
+// statement straight on the file, outside the program).
+void runSteps(dao::Recordset &recordset, const testsupport::Catalogue &catalogue, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const QString rest = step.section(QLatin1Char(' '), 1);
+        if (words.first() == QLatin1String("sort")) {
+            recordset.setSort(rest);
+        } else if (words.first() == QLatin1String("filter")) {
+            recordset.setFilter(Criterion::contains(words.at(1), step.section(QLatin1Char(' '), 2)));
+        } else if (step == QLatin1String("clear filter")) {
+            recordset.clearFilter();
+        } else if (step == QLatin1String("requery")) {
+            recordset.Requery();
+        } else if (words.first() == QLatin1String("delete")) {
+            recordset.setAbsolutePosition(words.last().toInt());
+            recordset.Delete();
+        } else if (words.first() == QLatin1String("add")) {
+            recordset.AddNew();
+            recordset.Fields(QStringLiteral("Nummer")).setValue(words.at(1));
+            recordset.Fields(QStringLiteral("Titel")).setValue(words.at(2));
+            recordset.Fields(QStringLiteral("Genre")).setValue(words.at(3));
+            recordset.Update();
+        } else if (words.first() == QLatin1String("set")) {
+            recordset.setAbsolutePosition(words.last().toInt());
+            recordset.Fields(words.at(1)).setValue(words.at(2));
+            recordset.Update();
+        } else if (words.first() == QLatin1String("run")) {
+            QCOMPARE(catalogue.run(rest), QString());
+        } else {
+            qFatal("unknown step %s", qPrintable(step));
+        }
+    }
+}
+
 } // namespace
 
 class TestRecordset : public QObject
@@ -153,6 +191,12 @@ private slots:
     void criteria();
     void textKeys_data();
     void textKeys();
+    void orderInForceHolds_data();
+    void orderInForceHolds();
+    void datesDecidedOnTheWholeColumn_data();
+    void datesDecidedOnTheWholeColumn();
+    void dateTypedInEitherShortForm_data();
+    void dateTypedInEitherShortForm();
 
     void filterErrorsChangeNothing_data();
     void filterErrorsChangeNothing();
@@ -614,6 +658,179 @@ void TestRecordset::textKeys()
         }
         QCOMPARE(recordset.RecordCount(), int(numbers.size()));
         QCOMPARE(walk(recordset), numbers);
+    });
+}
+
+// The order the user sees holds: each sort orders the rows stably from the
+// order before it, and a filter, a deletion or a requery keeps the order of
+// the rows that stay. Items 1 to 3 are Pop, 4 Jazz; sorted on the title
+// falling, then on the genre falling, they stand 3, 2, 1, 4.
+void TestRecordset::orderInForceHolds_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("current"); // empty: none
+
+    QTest::newRow("the two sorts") << QStringList() << QStringList({"3", "2", "1", "4"}) << "3";
+    QTest::newRow("a filter keeps the order of its rows")
+        << QStringList({"filter Genre Pop"}) << QStringList({"3", "2", "1"}) << "3";
+    QTest::newRow("a filter cleared") << QStringList({"filter Genre Pop", "clear filter"})
+                                      << QStringList({"3", "2", "1", "4"}) << "3";
+    QTest::newRow("a deletion: the row that followed is current")
+        << QStringList({"delete at 1"}) << QStringList({"2", "1", "4"}) << "2";
+    QTest::newRow("a deletion, then the requery")
+        << QStringList({"delete at 1", "requery"}) << QStringList({"2", "1", "4"}) << "2";
+    QTest::newRow("a deletion under a filter, the filter cleared")
+        << QStringList({"filter Genre Pop", "delete at 2", "clear filter"}) << QStringList({"3", "1", "4"}) << "3";
+    QTest::newRow("two requeries") << QStringList({"requery", "requery"}) << QStringList({"3", "2", "1", "4"}) << "3";
+    QTest::newRow("a requery that reads again")
+        << QStringList({"run UPDATE tblCD SET Rek = 'A' WHERE Nummer = '1'", "requery", "requery"})
+        << QStringList({"3", "2", "1", "4"}) << "3";
+    QTest::newRow("a row written elsewhere: after the rows held, then in the order in force")
+        << QStringList({"run INSERT INTO tblCD (Nummer, Titel, Genre) VALUES ('5', 'Eva', 'Pop')", "requery"})
+        << QStringList({"3", "2", "1", "5", "4"}) << "3";
+    QTest::newRow("a row added here: at the end until the requery")
+        << QStringList({"add 5 Eva Pop"}) << QStringList({"3", "2", "1", "4", "5"}) << "5";
+    QTest::newRow("a row added here, then the requery")
+        << QStringList({"add 5 Eva Pop", "requery"}) << QStringList({"3", "2", "1", "5", "4"}) << "3";
+    QTest::newRow("a value rewritten here moves at the requery")
+        << QStringList({"set Genre Jazz at 2", "requery"}) << QStringList({"3", "1", "2", "4"}) << "3";
+    QTest::newRow("a third sort from the order before it")
+        << QStringList({"sort [Auteur] Asc"}) << QStringList({"3", "2", "1", "4"}) << "3";
+    QTest::newRow("no key: table order") << QStringList({"sort "}) << QStringList({"1", "2", "3", "4"}) << "3";
+}
+
+void TestRecordset::orderInForceHolds()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, order);
+    QFETCH(QString, current);
+
+    guarded([&] {
+        for (const CursorLocation location : {CursorLocation::Client, CursorLocation::Server}) {
+            QCOMPARE(m_catalogue->refill(QStringLiteral("tblCD"),
+                                         {item("1", "Anna", {}, "Pop"), item("2", "Bob", {}, "Pop"),
+                                          item("3", "Cor", {}, "Pop"), item("4", "Dirk", {}, "Jazz")}),
+                     QString());
+            dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblCD"), location);
+            recordset.setSort(QStringLiteral("[Titel] Desc"));
+            recordset.setSort(QStringLiteral("[Genre] Desc"));
+            recordset.MoveFirst();
+
+            runSteps(recordset, *m_catalogue, steps);
+
+            QCOMPARE(byPlace(recordset), order);
+            QCOMPARE(recordset.EndOfFile() ? QString() : ::current(recordset), current);
+            QCOMPARE(walk(recordset), order);
+        }
+    });
+}
+
+// A text column sorts as dates when every text of it that is not empty
+// reads as a date: decided on every row held when the sort is chosen,
+// whatever the filter, and kept while that sort is in force. As texts the
+// entry dates below stand 2, 4, 1, 3 ("mint" last); as dates 4, 2, 1.
+void TestRecordset::datesDecidedOnTheWholeColumn_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("order");
+
+    const QString sort = QStringLiteral("sort [InvoerDatum] Asc");
+    const QString pop = QStringLiteral("filter Genre Pop");
+    QTest::newRow("sorted as texts") << QStringList({sort}) << QStringList({"2", "4", "1", "3"});
+    QTest::newRow("sorted, then filtered without the text") << QStringList({sort, pop}) << QStringList({"2", "4", "1"});
+    QTest::newRow("filtered without the text, then sorted") << QStringList({pop, sort}) << QStringList({"2", "4", "1"});
+    QTest::newRow("sorted, then the text deleted")
+        << QStringList({sort, "delete at 4", "requery"}) << QStringList({"2", "4", "1"});
+    QTest::newRow("the text deleted elsewhere: the order chosen holds")
+        << QStringList({sort, "run DELETE FROM tblCD WHERE Nummer = '3'", "requery"}) << QStringList({"2", "4", "1"});
+    QTest::newRow("the text deleted, then sorted again")
+        << QStringList({sort, "delete at 4", sort}) << QStringList({"4", "2", "1"});
+    QTest::newRow("sorted as dates") << QStringList({"delete at 3", sort}) << QStringList({"4", "2", "1"});
+    QTest::newRow("a text written elsewhere into the dates: as texts")
+        << QStringList({"delete at 3", sort, "run UPDATE tblCD SET InvoerDatum = 'mint' WHERE Nummer = '2'", "requery"})
+        << QStringList({"4", "1", "2"});
+}
+
+void TestRecordset::datesDecidedOnTheWholeColumn()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, order);
+
+    guarded([&] {
+        for (const CursorLocation location : {CursorLocation::Client, CursorLocation::Server}) {
+            QCOMPARE(m_catalogue->refill(QStringLiteral("tblCD"), {item("1", "Anna", {}, "Pop", {}, "5/01/2026"),
+                                                                   item("2", "Bob", {}, "Pop", {}, "16/12/2025"),
+                                                                   item("3", "Cor", {}, "Jazz", {}, "mint"),
+                                                                   item("4", "Dirk", {}, "Pop", {}, "20/03/2024")}),
+                     QString());
+            dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblCD"), location);
+
+            runSteps(recordset, *m_catalogue, steps);
+
+            QCOMPARE(byPlace(recordset), order);
+        }
+    });
+}
+
+// A typed text that reads as a date in the short form finds the stored
+// dates of that day, with or without the leading zeros, in a find and a
+// filter alike; any other typed text only where a stored text holds it.
+void TestRecordset::dateTypedInEitherShortForm_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("the hint's form, the stored form") << "03/02/2023"
+                                                      << "3/02/2023" << true;
+    QTest::newRow("the stored form, the hint's form") << "3/02/2023"
+                                                      << "03/02/2023" << true;
+    QTest::newRow("a month of one digit") << "3/2/2023"
+                                          << "3/02/2023" << true;
+    QTest::newRow("both of one digit") << "3/2/2023"
+                                       << "03/2/2023" << true;
+    QTest::newRow("blanks around the typed date") << " 03/02/2023 "
+                                                  << "3/02/2023" << true;
+    QTest::newRow("another day") << "03/02/2023"
+                                 << "13/02/2023" << false;
+    QTest::newRow("another month") << "3/02/2023"
+                                   << "3/12/2023" << false;
+    QTest::newRow("another year") << "03/02/2023"
+                                  << "3/02/2024" << false;
+    QTest::newRow("part of a date, as a text") << "02/2023"
+                                               << "3/02/2023" << true;
+    QTest::newRow("a stored text holding the typed date") << "03/02/2023"
+                                                          << "op 03/02/2023 gekocht" << true;
+    QTest::newRow("a stored text holding the date otherwise written") << "03/02/2023"
+                                                                      << "op 3/02/2023 gekocht" << false;
+    QTest::newRow("a day that does not exist is a text") << "31/02/2023"
+                                                         << "31/02/2023" << true;
+    QTest::newRow("a day that does not exist finds no other") << "31/02/2023"
+                                                              << "3/03/2023" << false;
+    QTest::newRow("a year of two digits is no short date") << "03/02/23"
+                                                           << "3/02/2023" << false;
+}
+
+void TestRecordset::dateTypedInEitherShortForm()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, found);
+
+    QCOMPARE(m_catalogue->fill(QStringLiteral("tblCD"),
+                               {item("1", "Anna", {}, {}, {}, "1/01/2000"), item("2", "Bob", {}, {}, {}, {}),
+                                item("3", "Cor", {}, {}, {}, stored)}),
+             QString());
+    guarded([&] {
+        dao::Recordset &recordset = m_catalogue->open(QStringLiteral("tblCD"));
+        const Criterion criterion = Criterion::contains(QStringLiteral("InvoerDatum"), typed);
+
+        recordset.Find(criterion);
+        QCOMPARE(recordset.EndOfFile() ? QString() : current(recordset), found ? QStringLiteral("3") : QString());
+
+        recordset.setFilter(criterion);
+        QCOMPARE(walk(recordset), found ? QStringList({"3"}) : QStringList());
     });
 }
 

@@ -5,14 +5,23 @@
 #include "edit/WebLinks.h"
 #include "picture/Photo.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <unistd.h>
 
 using edit::frmRecord;
 using edit::LinkSite;
@@ -61,6 +70,30 @@ ReadBack readBack(const QString &path)
     return result;
 }
 
+// A picture of many colours, whose files take well over 4 KB in every format.
+QImage noisyPicture()
+{
+    QImage image(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * x + y) % 256, (x ^ y) % 256));
+    return image;
+}
+
+// A picture of three stripes from left to right: opaque red, transparent,
+// and half-transparent blue; indexed (the colours in its colour table) or
+// of 32-bit colour.
+QImage stripedPicture(bool indexed)
+{
+    const QList<QRgb> colours{qRgba(255, 0, 0, 255), qRgba(0, 0, 0, 0), qRgba(0, 0, 255, 128)};
+    QImage image(30, 10, QImage::Format_Indexed8);
+    image.setColorTable(colours);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, uint(x / 10));
+    return indexed ? image : image.convertToFormat(QImage::Format_ARGB32);
+}
+
 bool near(QColor actual, QColor expected)
 {
     const int tolerance = 24; // JPEG, on the way in or out
@@ -84,9 +117,14 @@ private slots:
     void export_writesTheFormatOfTheName_data();
     void export_writesTheFormatOfTheName();
     void export_changesNeitherItemNorPictureNorChoice();
+    void export_transparentPartsOnWhite_data();
+    void export_transparentPartsOnWhite();
     void export_replacesAFileWithoutAQuestion();
+    void export_throughALinkReplacesTheFileItLeadsTo();
     void export_failureIsShownAndLeavesTheTarget_data();
     void export_failureIsShownAndLeavesTheTarget();
+    void export_fullDiskIsShownWithItsCause_data();
+    void export_fullDiskIsShownWithItsCause();
 
     void links_followTheCategory_data();
     void links_followTheCategory();
@@ -171,6 +209,7 @@ void TestPhotoExport::export_writesTheFormatOfTheName_data()
     QTest::newRow("another extension") << QByteArray("PNG") << "hoes.tif" << QByteArray("bmp");
     QTest::newRow("an icon, another extension") << QByteArray("ICO") << "hoes.foto" << QByteArray("ico");
     QTest::newRow("an icon as .gif") << QByteArray("ICO") << "hoes.gif" << QByteArray("gif");
+    QTest::newRow("a name of 250 letters") << QByteArray("JPG") << QString(246, u'h') + ".png" << QByteArray("png");
 }
 
 void TestPhotoExport::export_writesTheFormatOfTheName()
@@ -222,17 +261,77 @@ void TestPhotoExport::export_changesNeitherItemNorPictureNorChoice()
     QVERIFY(m_f.desktop().messages().isEmpty());
 }
 
-void TestPhotoExport::export_replacesAFileWithoutAQuestion()
+void TestPhotoExport::export_transparentPartsOnWhite_data()
 {
-    frmRecord &window = windowWithStoredPhoto(Categorie::Video, "BMP");
-    const QString target = beeld(QStringLiteral("foto1.gif"));
-    QVERIFY(!m_f.writeFile(QStringLiteral("Beeld/foto1.gif"), QByteArray("geen foto")).isEmpty());
-    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    const QStringList files = beeldFiles();
-    m_f.desktop().chooseNext(target); // as the dialog proposes it
+    QTest::addColumn<bool>("indexed");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("indexed, as GIF") << true << "foto1.gif";
+    QTest::newRow("indexed, as JPEG") << true << "hoes.jpg";
+    QTest::newRow("32-bit, as GIF") << false << "foto1.gif";
+}
+
+// Formats without transparency show the picture as it looks on white.
+void TestPhotoExport::export_transparentPartsOnWhite()
+{
+    QFETCH(bool, indexed);
+    QFETCH(QString, name);
+    frmRecord &window = m_f.loadWindow(Categorie::Strips, true);
+    window.controls().Foto1->setPicture(stripedPicture(indexed));
+    m_f.desktop().chooseNext(beeld(name));
 
     window.controls().cmdOpslaanFoto->click();
 
+    QVERIFY(m_f.desktop().messages().isEmpty());
+    const QImage file = readBack(beeld(name)).image;
+    QCOMPARE(file.size(), QSize(30, 10));
+    const QColor red = file.pixelColor(5, 5);
+    const QColor clear = file.pixelColor(15, 5);
+    const QColor halfBlue = file.pixelColor(25, 5);
+    QVERIFY2(near(red, Qt::red), qPrintable(red.name()));
+    QVERIFY2(near(clear, Qt::white), qPrintable(clear.name()));
+    QVERIFY2(near(halfBlue, QColor(127, 127, 255)), qPrintable(halfBlue.name()));
+}
+
+// Through the program's own save dialog, as the user sees it: a name typed
+// over a file that is there is taken without a question.
+void TestPhotoExport::export_replacesAFileWithoutAQuestion()
+{
+    frmRecord &window = windowWithStoredPhoto(Categorie::Video, "BMP");
+    const QString target = beeld(QStringLiteral("hoes.gif"));
+    QVERIFY(!m_f.writeFile(QStringLiteral("Beeld/hoes.gif"), QByteArray("geen foto")).isEmpty());
+    const QStringList files = beeldFiles();
+    m_f.desktop().showRealFileDialogs();
+    QStringList questions; // boxes the dialog showed by itself
+    bool typed = false;
+    QTimer user;
+    user.setInterval(20);
+    connect(&user, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            questions << box->text();
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && !typed) {
+            auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nameBox);
+            QCOMPARE(nameBox->text(), QStringLiteral("foto1.gif"));
+            nameBox->setText(QStringLiteral("hoes.gif"));
+            typed = true;
+            // Pressed from a slot of its own: a box the dialog then shows
+            // runs its own loop, in which this timer goes on.
+            QTimer::singleShot(0, nameBox, [nameBox] { QTest::keyClick(nameBox, Qt::Key_Return); });
+        }
+    });
+    user.start();
+
+    window.controls().cmdOpslaanFoto->click();
+
+    user.stop();
+    QVERIFY(typed);
+    QCOMPARE(questions, QStringList());
     QVERIFY(m_f.desktop().messages().isEmpty());
     const ReadBack file = readBack(target);
     QCOMPARE(file.format, QByteArray("gif"));
@@ -240,28 +339,63 @@ void TestPhotoExport::export_replacesAFileWithoutAQuestion()
     QCOMPARE(beeldFiles(), files);
 }
 
+// A name the user chose that is a link: the file it leads to is replaced,
+// keeping its permissions, and the link stays.
+void TestPhotoExport::export_throughALinkReplacesTheFileItLeadsTo()
+{
+    frmRecord &window = windowWithStoredPhoto(Categorie::CD, "BMP");
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("hoes.png"));
+    QVERIFY(testsupport::writeFile(target, QByteArray("de vorige foto")));
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QVERIFY(QFile::setPermissions(target, ownerOnly));
+    const QString link = beeld(QStringLiteral("hoes.png"));
+    QVERIFY(QFile::link(target, link));
+    const QStringList files = beeldFiles();
+    m_f.desktop().chooseNext(link);
+
+    window.controls().cmdOpslaanFoto->click();
+
+    QVERIFY(m_f.desktop().messages().isEmpty());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    const ReadBack file = readBack(target);
+    QCOMPARE(file.format, QByteArray("png"));
+    QCOMPARE(file.image.size(), PictureSize);
+    QCOMPARE(QFileInfo(target).permissions() & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+    QCOMPARE(beeldFiles(), files);
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hoes.png")});
+}
+
 void TestPhotoExport::export_failureIsShownAndLeavesTheTarget_data()
 {
-    QTest::addColumn<QString>("name"); // below Beeld/
-    QTest::addColumn<int>("width");    // of the picture shown; 0: the stored one
+    QTest::addColumn<QString>("name");  // below Beeld/
+    QTest::addColumn<int>("width");     // of the picture shown; 0: the stored one
+    QTest::addColumn<bool>("readOnly"); // the file under the name
     QTest::addColumn<QString>("inMessage");
 
-    QTest::newRow("a folder that is missing") << "weg/hoes.png" << 0 << "weg";
-    QTest::newRow("a folder under the name") << "map.bmp" << 0 << "map.bmp";
-    QTest::newRow("a picture too wide for a GIF") << "foto1.gif" << 32768 << "te groot";
-    QTest::newRow("a picture too wide for a JPEG") << "hoes.jpg" << 65536 << "JPEG";
+    QTest::newRow("a folder that is missing") << "weg/hoes.png" << 0 << false << "weg";
+    QTest::newRow("a folder under the name") << "map.bmp" << 0 << false << "map.bmp";
+    QTest::newRow("a read-only file") << "foto1.gif" << 0 << true << qt_error_string(EACCES);
+    QTest::newRow("a picture too wide for a GIF") << "foto1.gif" << 32768 << false << "te groot";
+    QTest::newRow("a picture too wide for a JPEG") << "hoes.jpg" << 65536 << false << "JPEG";
 }
 
 void TestPhotoExport::export_failureIsShownAndLeavesTheTarget()
 {
     QFETCH(QString, name);
     QFETCH(int, width);
+    QFETCH(bool, readOnly);
     QFETCH(QString, inMessage);
+    if (readOnly && ::geteuid() == 0)
+        QSKIP("The system lets root write a read-only file: the program replaces it then.");
     frmRecord &window = windowWithStoredPhoto(Categorie::Software, "BMP");
     QVERIFY(QDir(beeld()).mkdir(QStringLiteral("map.bmp")));
     const QByteArray oldBytes("de vorige foto");
     for (const QString &old : {QStringLiteral("foto1.gif"), QStringLiteral("hoes.jpg")})
         m_f.writeFile(QStringLiteral("Beeld/") + old, oldBytes);
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(beeld(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     if (width > 0) {
         QImage wide(width, 1, QImage::Format_RGB32);
         wide.fill(Qt::red);
@@ -282,6 +416,40 @@ void TestPhotoExport::export_failureIsShownAndLeavesTheTarget()
     QVERIFY(QFileInfo(beeld(QStringLiteral("map.bmp"))).isDir());
     QCOMPARE(fileBytes(beeld(QStringLiteral("foto1.gif"))), oldBytes);
     QCOMPARE(fileBytes(beeld(QStringLiteral("hoes.jpg"))), oldBytes);
+}
+
+void TestPhotoExport::export_fullDiskIsShownWithItsCause_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("GIF") << "foto1.gif";
+    QTest::newRow("BMP") << "hoes.bmp";
+    QTest::newRow("PNG") << "hoes.png";
+    QTest::newRow("JPEG") << "hoes.jpg";
+}
+
+// The disk fills up in the middle of the file.
+void TestPhotoExport::export_fullDiskIsShownWithItsCause()
+{
+    QFETCH(QString, name);
+    frmRecord &window = m_f.loadWindow(Categorie::Boeken, true);
+    window.controls().Foto1->setPicture(noisyPicture());
+    const QByteArray oldBytes("de vorige foto");
+    m_f.writeFile(QStringLiteral("Beeld/") + name, oldBytes);
+    const QStringList before = beeldFiles();
+    m_f.desktop().chooseNext(beeld(name));
+
+    {
+        const testsupport::FileSizeLimit full(4096);
+        window.controls().cmdOpslaanFoto->click();
+    }
+
+    QCOMPARE(m_f.desktop().messages().size(), 1);
+    const QString text = m_f.desktop().messages().first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("Schijf vol : ")) && text.contains(name)
+                 && text.contains(qt_error_string(EFBIG)),
+             qPrintable(text));
+    QCOMPARE(fileBytes(beeld(name)), oldBytes);
+    QCOMPARE(beeldFiles(), before);
 }
 
 // --- the web links ----------------------------------------------------------

@@ -12,9 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <sys/resource.h>
-
-#include <csignal>
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -521,26 +519,25 @@ void TestGif::failedWriteLeavesTheOldFile()
     // while the rows are coded.
     const QByteArray old("old picture");
     QVERIFY(writeFile(path(), old));
-    rlimit before{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-
     GIF gif;
     int progressCount = 0;
     connect(&gif, &GIF::Progress, this, [&] { ++progressCount; });
     std::optional<int> thrown;
-    try {
-        gif.SaveGIF(photoPicture(300, 300), path());
-    } catch (const dao::DaoError &error) {
-        thrown = error.Number();
+    QString description;
+    {
+        const testsupport::FileSizeLimit full(4096);
+        try {
+            gif.SaveGIF(photoPicture(300, 300), path());
+        } catch (const dao::DaoError &error) {
+            thrown = error.Number();
+            description = error.Description();
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
 
-    QCOMPARE(thrown, std::optional<int>(75));
+    // The disk is full, for the reason the system gives.
+    QCOMPARE(thrown, std::optional<int>(61));
+    QVERIFY2(description.contains(QStringLiteral("out.gif")) && description.contains(qt_error_string(EFBIG)),
+             qPrintable(description));
     QVERIFY(progressCount > 0);
     QCOMPARE(fileBytes(path()), old);
     QCOMPARE(filesInFolder(), QStringList{QStringLiteral("out.gif")});

@@ -5,6 +5,7 @@
 #include "support/ScriptedDesktop.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,8 @@ using picture::LaadAnimGif;
 using testsupport::GifFrame;
 using testsupport::GifLayout;
 using testsupport::makeGif;
+
+Q_DECLARE_METATYPE(testsupport::GifLayout)
 
 namespace {
 
@@ -28,6 +31,29 @@ QRgb colourOf(const QImage &image, int x, int y)
 QString catalogueGif()
 {
     return QStringLiteral(BROSVELDE_CATALOGUE_DIR) + QLatin1String("/Beeld/beveiliging.gif");
+}
+
+const QString invalidPicture = QStringLiteral("Fout Nr. 481 bij het openen van het bestand.");
+
+// A file of one frame on a screen of that size.
+GifLayout oneFrame(int screenWidth, int screenHeight, const GifFrame &frame)
+{
+    GifLayout layout;
+    layout.screenWidth = screenWidth;
+    layout.screenHeight = screenHeight;
+    layout.frames = {frame};
+    return layout;
+}
+
+// What the picture loader makes of a file of one frame on its whole
+// screen, cut to the frame's rectangle as far as it lies on the screen; the
+// whole screen when none of it does.
+QImage frameOnTheWholeScreen(const GifLayout &layout)
+{
+    const QImage screen = QImage::fromData(makeGif(layout));
+    const GifFrame &frame = layout.frames.constFirst();
+    const QRect own = QRect(frame.left, frame.top, frame.width, frame.height) & screen.rect();
+    return own.isEmpty() ? screen : screen.copy(own);
 }
 
 } // namespace
@@ -61,9 +87,17 @@ private slots:
     void memoryFollowsTheFramesOwnSizes_data();
     void memoryFollowsTheFramesOwnSizes();
     void catalogueAnimation();
+    void framesAtTheirOwnSize_data();
+    void framesAtTheirOwnSize();
+    void noFileKeepsItBusy_data();
+    void noFileKeepsItBusy();
+    void whatTheFramesMayTakeTogether_data();
+    void whatTheFramesMayTakeTogether();
 
 private:
     QString write(const QByteArray &bytes, const QString &name = QStringLiteral("anim.gif"));
+    // Loads a file of two frames, whose frame count a failed call keeps.
+    bool loadEarlierFile(QList<AnimFrame> &frames);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_tmp;
@@ -99,6 +133,13 @@ QString TestLaadAnimGif::write(const QByteArray &bytes, const QString &name)
 {
     const QString path = m_dir->filePath(name);
     return testsupport::writeFile(path, bytes) ? path : QString();
+}
+
+bool TestLaadAnimGif::loadEarlierFile(QList<AnimFrame> &frames)
+{
+    GifLayout earlier;
+    earlier.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
+    return LaadAnimGif(write(makeGif(earlier), QStringLiteral("earlier.gif")), frames) && picture::AantalBeelden() == 1;
 }
 
 void TestLaadAnimGif::cutsEveryFrame()
@@ -349,16 +390,15 @@ void TestLaadAnimGif::failureWhileCutting()
     QCOMPARE(colourOf(frames[0].picture, 0, 0), kColours[2]);
     QCOMPARE(picture::AantalBeelden(), 2);
 
-    // A temporary folder that cannot take a file (it is a file itself, or
-    // gone): not one frame can be loaded.
+    // The one-frame files never touch the disk: a temporary folder that
+    // cannot take a file (it is a file itself, or gone) does not matter.
     const QString notAFolder = write("x", QStringLiteral("not-a-folder"));
     for (const QString &folder : {notAFolder, m_dir->filePath(QStringLiteral("weg"))}) {
         m_desktop->clear();
         qputenv("TMPDIR", folder.toLocal8Bit());
-        QVERIFY(!LaadAnimGif(write(makeGif(good), QStringLiteral("good.gif")), frames));
-        QCOMPARE(m_desktop->messageTexts(), QStringList{QStringLiteral("Fout Nr. 75 bij het openen van het bestand.")});
-        QCOMPARE(frames.size(), 1);
-        QCOMPARE(frames[0].delay, 400);
+        QVERIFY(LaadAnimGif(write(makeGif(good), QStringLiteral("good.gif")), frames));
+        QVERIFY(m_desktop->messages().isEmpty());
+        QCOMPARE(frames.size(), 3);
     }
 }
 
@@ -397,11 +437,8 @@ void TestLaadAnimGif::frameCountLimit()
 {
     QFETCH(int, count);
     QFETCH(bool, result);
-    GifLayout two;
-    two.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
     QList<AnimFrame> frames;
-    QVERIFY(LaadAnimGif(write(makeGif(two), QStringLiteral("two.gif")), frames));
-    QCOMPARE(picture::AantalBeelden(), 1);
+    QVERIFY(loadEarlierFile(frames));
 
     GifLayout layout;
     for (int k = 0; k < count; ++k)
@@ -429,10 +466,8 @@ void TestLaadAnimGif::memoryFollowsTheFramesOwnSizes()
 {
     QFETCH(int, frameSide);
     QFETCH(bool, result);
-    GifLayout earlier;
-    earlier.frames = {{10, 0, 0, 1}, {10, 0, 0, 2}};
     QList<AnimFrame> frames;
-    QVERIFY(LaadAnimGif(write(makeGif(earlier), QStringLiteral("earlier.gif")), frames));
+    QVERIFY(loadEarlierFile(frames));
 
     GifLayout layout;
     layout.screenWidth = 2000;
@@ -480,6 +515,116 @@ void TestLaadAnimGif::catalogueAnimation()
         if (k > 0)
             QVERIFY2(frames[k].picture != frames[k - 1].picture, qPrintable(QString::number(k)));
     }
+}
+
+void TestLaadAnimGif::framesAtTheirOwnSize_data()
+{
+    QTest::addColumn<GifLayout>("layout");
+    // Whose whole screen shows the same frame in the same place, when the
+    // layout's own screen is too large for the loader.
+    QTest::addColumn<GifLayout>("reference");
+
+    const auto row = [](const char *name, const GifLayout &layout) { QTest::newRow(name) << layout << layout; };
+    // The background of the screen where the image data stops, or none when
+    // the frame covers its screen.
+    row("inside the screen, its data short of it", oneFrame(20, 16, {10, 3, 4, 1, false, 6, 5}));
+    row("inside the screen, every pixel in its data", oneFrame(20, 16, {10, 3, 4, 2, false, 6, 5, 30}));
+    row("covering the screen, its data short of it", oneFrame(8, 8, {10, 0, 0, 1, false, 8, 8}));
+    row("reaching past the right and bottom edges", oneFrame(10, 10, {10, 6, 7, 2, false, 8, 8, 64}));
+    row("with a transparent colour", oneFrame(20, 16, {10, 3, 4, 1, false, 6, 5, 0, 3}));
+    // The first pass of an interlaced image fills the rows below its own.
+    row("interlaced, its data short of it", oneFrame(20, 16, {10, 3, 4, 1, false, 6, 9, 0, -1, true}));
+    row("interlaced, every row in its data", oneFrame(20, 16, {10, 3, 4, 2, false, 6, 9, 54, -1, true}));
+    // A screen of 0 reaches as far as the frame.
+    row("on a screen of 0 by 0", oneFrame(0, 0, {10, 2, 3, 1, false, 4, 4, 16}));
+    row("on the tallest screen", oneFrame(4, 65535, {10, 1, 0, 2, false, 2, 65535, 2 * 65535}));
+    // Nothing of it shows: the whole screen, as the loader gives it.
+    row("wholly off the screen", oneFrame(8, 8, {10, 10, 10, 1, false, 2, 2}));
+    row("without a width", oneFrame(8, 8, {10, 2, 2, 1, false, 0, 3}));
+    // Too large a screen for the loader to decode whole.
+    QTest::newRow("a small frame on the largest screen")
+        << oneFrame(65535, 65535, {10, 1000, 2000, 1, false, 6, 5}) << oneFrame(8, 7, {10, 1, 1, 1, false, 6, 5});
+    QTest::newRow("on a screen 20,000 wide") << oneFrame(20000, 20000, {10, 19990, 3, 2, false, 6, 5, 30})
+                                             << oneFrame(17, 9, {10, 7, 3, 2, false, 6, 5, 30});
+}
+
+void TestLaadAnimGif::framesAtTheirOwnSize()
+{
+    QFETCH(GifLayout, layout);
+    QFETCH(GifLayout, reference);
+    const QImage expected = frameOnTheWholeScreen(reference);
+    QVERIFY(!expected.isNull());
+
+    QList<AnimFrame> frames;
+    QVERIFY(LaadAnimGif(write(makeGif(layout)), frames));
+    QVERIFY(m_desktop->messages().isEmpty());
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames[0].picture, expected);
+}
+
+void TestLaadAnimGif::noFileKeepsItBusy_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<testsupport::HeavyGif> heavy = testsupport::heavyGifs();
+    for (int k = 0; k < heavy.size(); ++k)
+        QTest::newRow(heavy[k].name) << k;
+}
+
+void TestLaadAnimGif::noFileKeepsItBusy()
+{
+    QFETCH(int, index);
+    const testsupport::HeavyGif heavy = testsupport::heavyGifs().at(index);
+    const QByteArray bytes = makeGif(heavy.layout);
+    // Cut where the frames begin, and nowhere else.
+    QCOMPARE(bytes.count(QByteArray("\x00\x21\xF9", 3)), heavy.layout.frames.size());
+    const QString path = write(bytes);
+
+    QList<AnimFrame> frames;
+    QElapsedTimer timer;
+    timer.start();
+    const bool loaded = LaadAnimGif(path, frames);
+    const qint64 milliseconds = timer.elapsed();
+    qInfo("%s: %lld bytes, %lld ms", heavy.name, qint64(bytes.size()), milliseconds);
+
+    QCOMPARE(loaded, heavy.loads);
+    if (heavy.loads) {
+        QVERIFY(m_desktop->messages().isEmpty());
+        QCOMPARE(frames.size(), heavy.frames);
+        QCOMPARE(frames[0].picture.size(), heavy.firstFrame);
+    } else {
+        QCOMPARE(m_desktop->messageTexts(), QStringList{invalidPicture});
+    }
+    // Measured at half a second at most; a busy machine may take longer.
+    QVERIFY2(milliseconds < 2000, qPrintable(QString::number(milliseconds)));
+}
+
+void TestLaadAnimGif::whatTheFramesMayTakeTogether_data()
+{
+    QTest::addColumn<GifLayout>("layout");
+    QTest::addColumn<bool>("result");
+
+    // A frame that covers a screen of 4096 x 4096: 64 MiB of picture.
+    GifLayout pictures = oneFrame(4096, 4096, {10, 0, 0, 1, false, 4096, 4096});
+    QTest::newRow("pictures of 64 MiB") << pictures << true;
+    pictures.frames.append(GifFrame{10, 0, 0, 3, false, 1, 1});
+    QTest::newRow("pictures of 64 MiB and a little") << pictures << false;
+
+    const qint64 mebi = 1024 * 1024;
+    QTest::newRow("image data of 16 Mi pixels") << oneFrame(8, 8, {10, 0, 0, 1, false, 3, 3, 16 * mebi}) << true;
+    QTest::newRow("image data of 16 Mi pixels and one")
+        << oneFrame(8, 8, {10, 0, 0, 1, false, 3, 3, 16 * mebi + 1}) << false;
+}
+
+void TestLaadAnimGif::whatTheFramesMayTakeTogether()
+{
+    QFETCH(GifLayout, layout);
+    QFETCH(bool, result);
+    QList<AnimFrame> frames;
+    QVERIFY(loadEarlierFile(frames));
+
+    QCOMPARE(LaadAnimGif(write(makeGif(layout)), frames), result);
+    QCOMPARE(m_desktop->messageTexts(), result ? QStringList() : QStringList{invalidPicture});
+    QCOMPARE(picture::AantalBeelden(), result ? int(layout.frames.size()) - 1 : 1);
 }
 
 QTEST_MAIN(TestLaadAnimGif)

@@ -3,22 +3,30 @@
 
 #include "ReportFixture.h"
 
+#include "platform/dao/DaoError.h"
 #include "platform/report/PreviewWindow.h"
+#include "support/Files.h"
 #include "support/PdfText.h"
 #include "support/ScriptedDesktop.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
 #include <memory>
+
+#include <unistd.h>
 
 using report::PreviewWindow;
 using report::Report;
@@ -29,6 +37,8 @@ namespace {
 // Details of 5000 on A4: three rows on the first page and on the second,
 // the seventh on the third.
 constexpr int TallRow = 5000;
+// Less than the PDF of the seven rows takes.
+constexpr rlim_t SmallFileLimit = 4096;
 
 struct Failure
 {
@@ -54,12 +64,17 @@ private slots:
     void print_cancelledPrintsNothing();
     void saveAsPdf_everyPageToTheChosenFile();
     void saveAsPdf_unwritableFileIsReported();
+    void saveAsPdf_failedWriteKeepsTheOldFile();
+    void saveAsPdf_endedMidWriteKeepsTheOldFile();
     void newFilling_showsItsFirstPage();
 
 private:
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
     QSpinBox *pageBox() const { return m_window->findChild<QSpinBox *>(QStringLiteral("txtPagina")); }
     QString file(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
+    QStringList filesInFolder() const { return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden); }
+    // The report saved as the PDF file, as a list saved earlier; its bytes.
+    QByteArray savedEarlier(const QString &pdf);
 
     std::unique_ptr<reporttest::BooksCatalogue> m_books;
     std::unique_ptr<testsupport::ScriptedDesktop> m_desktop;
@@ -245,13 +260,65 @@ void TestPreviewWindow::saveAsPdf_unwritableFileIsReported()
     m_desktop->chooseNext(file("geen/map/lijst.pdf"));
     action("actOpslaanPdf")->trigger();
     QCOMPARE(m_failures.size(), 1);
-    QCOMPARE(m_failures.constFirst().number, report::ErrorNumber::FileNotWritten);
+    QCOMPARE(m_failures.constFirst().number, 75);
     QVERIFY(m_failures.constFirst().description.contains(QLatin1String("lijst.pdf")));
 
     // Cancelling the file dialog writes nothing and reports nothing.
     m_desktop->chooseNext(std::nullopt);
     action("actOpslaanPdf")->trigger();
     QCOMPARE(m_failures.size(), 1);
+}
+
+QByteArray TestPreviewWindow::savedEarlier(const QString &pdf)
+{
+    m_desktop->chooseNext(pdf);
+    action("actOpslaanPdf")->trigger();
+    const QByteArray bytes = testsupport::fileBytes(pdf);
+    if (!bytes.startsWith("%PDF") || bytes.size() <= qsizetype(SmallFileLimit) || !m_failures.isEmpty())
+        qFatal("the earlier PDF was not written");
+    return bytes;
+}
+
+void TestPreviewWindow::saveAsPdf_failedWriteKeepsTheOldFile()
+{
+    const QString pdf = file("lijst.pdf");
+    const QByteArray old = savedEarlier(pdf);
+
+    m_desktop->chooseNext(pdf);
+    {
+        const testsupport::FileSizeLimit full(SmallFileLimit);
+        action("actOpslaanPdf")->trigger();
+    }
+
+    // Reported with the system's reason; the old list stays, whole.
+    QCOMPARE(m_failures.size(), 1);
+    QCOMPARE(m_failures.constFirst().number, 61);
+    const QString &description = m_failures.constFirst().description;
+    QVERIFY2(description.contains(QLatin1String("lijst.pdf")) && description.contains(qt_error_string(EFBIG)),
+             qPrintable(description));
+    QCOMPARE(testsupport::fileBytes(pdf), old);
+    QCOMPARE(filesInFolder(), QStringList{QStringLiteral("lijst.pdf")});
+}
+
+// A child process saves the list over the earlier one and is killed in the
+// middle of writing it.
+void TestPreviewWindow::saveAsPdf_endedMidWriteKeepsTheOldFile()
+{
+    const QString pdf = file("lijst.pdf");
+    const QByteArray old = savedEarlier(pdf);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("kind")));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("BROSVELDE_TEST_CHILD_PDF"), pdf);
+    environment.insert(QStringLiteral("TMPDIR"), file("kind")); // its program folder
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    QCOMPARE(testsupport::fileBytes(pdf), old);
 }
 
 void TestPreviewWindow::newFilling_showsItsFirstPage()
@@ -269,5 +336,44 @@ void TestPreviewWindow::newFilling_showsItsFirstPage()
     QVERIFY(!action("actVolgendePagina")->isEnabled());
 }
 
-QTEST_MAIN(TestPreviewWindow)
+namespace {
+
+// The child of saveAsPdf_endedMidWriteKeepsTheOldFile: saves a list of seven
+// rows as the PDF file named, and kills itself (SIGKILL) the moment a write
+// goes past a few KB, in the middle of the file. Returns only when that did
+// not happen.
+int saveAndBeKilled(const QString &pdf)
+{
+    reporttest::BooksCatalogue books;
+    if (!books.isValid() || !books.fill(testsupport::numberedItems(7)).isEmpty())
+        return 2;
+    Report report;
+    try {
+        report = Report::fill(reporttest::smallLayout(TallRow), books.open());
+    } catch (const dao::DaoError &) {
+        return 2;
+    }
+    testsupport::ScriptedDesktop desktop;
+    desktop.chooseNext(pdf);
+    PreviewWindow window([](int, const QString &) {});
+    window.setReport(report);
+
+    const testsupport::FileSizeLimit full(SmallFileLimit, [](int) { ::kill(::getpid(), SIGKILL); });
+    window.findChild<QAction *>(QStringLiteral("actOpslaanPdf"))->trigger();
+    return 3;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    const QString childPdf = qEnvironmentVariable("BROSVELDE_TEST_CHILD_PDF");
+    if (!childPdf.isEmpty())
+        return saveAndBeKilled(childPdf);
+    TestPreviewWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_previewwindow.moc"

@@ -356,7 +356,7 @@ void TestReport::pdf_everyPageWithItsFooter()
         // on the first page, 67 from 300 on the others.
         const Report report = Report::fill(smallLayout(240), rs);
         QCOMPARE(report.pageCount(), 3);
-        QVERIFY(report.writePdf(file));
+        report.writePdf(file);
         QCOMPARE(testsupport::pdfPageCount(file), 3);
         const QSizeF points = testsupport::pdfPageSize(file);
         QCOMPARE(qRound(points.width()), 595);
@@ -367,7 +367,7 @@ void TestReport::pdf_everyPageWithItsFooter()
                      qPrintable(lines.constLast()));
             QCOMPARE(lines.constFirst().startsWith(QStringLiteral("KOP")), page == 1);
         }
-        QVERIFY(!report.writePdf(dir.filePath(QStringLiteral("geen/map/lijst.pdf"))));
+        QVERIFY_THROWS_EXCEPTION(dao::DaoError, report.writePdf(dir.filePath(QStringLiteral("geen/map/lijst.pdf"))));
     });
 }
 

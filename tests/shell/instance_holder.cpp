@@ -1,7 +1,9 @@
 // Takes the single-instance lock of the program folder given as its argument
-// and says so on its standard output ("held" or "refused"); a holder then
-// waits until it is killed, so that a test can see the lock from another
-// process and see what a killed process leaves behind.
+// and says what came of it on its standard output: "held" (the lock is
+// taken), "unlocked" (it may start, without a lock), "refused" (another copy
+// holds it) or "blocked" (something in the lock file's place keeps it out).
+// One that may start then waits until it is killed, so that a test can see
+// the lock from another process and see what a killed process leaves behind.
 
 #include "shell/SingleInstance.h"
 
@@ -13,10 +15,12 @@ int main(int argc, char *argv[])
     if (argc != 2)
         return 2;
     shell::SingleInstance lock(QString::fromLocal8Bit(argv[1]));
-    const bool held = lock.acquire();
-    std::puts(held ? "held" : "refused");
+    const bool started = lock.acquire();
+    const char *answer = started ? (lock.isLocked() ? "held" : "unlocked")
+                                 : (lock.obstacle() == shell::LockObstacle::None ? "refused" : "blocked");
+    std::puts(answer);
     std::fflush(stdout);
-    if (!held)
+    if (!started)
         return 1;
     for (;;)
         ::pause();

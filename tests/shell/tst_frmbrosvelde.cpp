@@ -20,7 +20,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -433,6 +435,12 @@ void TestFrmBrosvelde::exitDeletesOnlyTheTemporaryPicture()
     touch(data + QStringLiteral("RscPic.tmp"));
     touch(data + QStringLiteral("Ander.tmp"));
     touch(m_folder->path() + QStringLiteral("/RscPic.tmp"));
+    // A current folder of the test's own, which any user may write.
+    QTemporaryDir current;
+    QVERIFY(current.isValid());
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(current.path()));
+    const auto backHome = qScopeGuard([&before] { QDir::setCurrent(before); });
     touch(QDir::currentPath() + QStringLiteral("/RscPic.tmp"));
 
     auto *window = new shell::frmBrosvelde;
@@ -444,7 +452,6 @@ void TestFrmBrosvelde::exitDeletesOnlyTheTemporaryPicture()
     QVERIFY(QFile::exists(data + QStringLiteral("Ander.tmp")));
     QVERIFY(QFile::exists(m_folder->path() + QStringLiteral("/RscPic.tmp")));
     QVERIFY(QFile::exists(QDir::currentPath() + QStringLiteral("/RscPic.tmp")));
-    QFile::remove(QDir::currentPath() + QStringLiteral("/RscPic.tmp"));
     QVERIFY(QFile::exists(m_folder->catalogueFile()));
 
     // A second exit with no temporary file left ends without a message.

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -75,6 +76,8 @@ private slots:
     void load_showsLongValuesFromTheirStart();
     void save_writesTheRowAndTheChosenLogo();
     void save_keepsTheStoredLogoAndReplacesTheExport();
+    void save_replacesALinkInPlaceOfTheExport_data();
+    void save_replacesALinkInPlaceOfTheExport();
     void save_chosenLogoNotStoredIsReported_data();
     void save_chosenLogoNotStoredIsReported();
     void save_withoutAnExport_data();
@@ -342,6 +345,39 @@ void TestFrmInstellingen::save_keepsTheStoredLogoAndReplacesTheExport()
         unchanged.remove(changed);
     }
     QVERIFY(after == unchanged);
+}
+
+void TestFrmInstellingen::save_replacesALinkInPlaceOfTheExport_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("link to a file") << true;
+    QTest::newRow("link to nothing yet") << false;
+}
+
+void TestFrmInstellingen::save_replacesALinkInPlaceOfTheExport()
+{
+    QFETCH(bool, targetExists);
+    setSettingsRow({{"Naam", "Jan"}, {"Afbeelding", pictureBytes(Qt::red, "BMP", QSize(8, 8))}, {"Logo", 1}});
+    // A link planted where the logo goes, to a file outside the program's folder.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("bashrc"));
+    const QByteArray precious("alias ll='ls -l'\n");
+    if (targetExists)
+        QVERIFY(testsupport::writeFile(target, precious));
+    QVERIFY(QFile::link(target, logoFile()));
+    loadWindow();
+
+    control<QToolButton>("cmdOpslaan")->click();
+
+    QCOMPARE(m_desktop->messageTexts(), QStringList{QStringLiteral("Jouw gegevens werden opgeslagen.")});
+    QVERIFY(!QFileInfo(logoFile()).isSymLink());
+    verifyJpeg(logoFile(), QSize(8, 8));
+    QCOMPARE(QFileInfo::exists(target), targetExists);
+    if (targetExists)
+        QCOMPARE(fileBytes(target), precious);
+    QCOMPARE(QDir(folder() + QStringLiteral("/Beeld")).entryList({QStringLiteral("logo*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("logo.jpg")});
 }
 
 void TestFrmInstellingen::save_chosenLogoNotStoredIsReported_data()

@@ -10,6 +10,7 @@
 #include "support/Pictures.h"
 #include "support/ScriptedDesktop.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -65,6 +67,7 @@ private slots:
 
     void windowAndPlace();
     void catalogueAnimationRuns();
+    void manySmallFramesOnALargeScreenLoadAtOnce();
     void framesStepAndLoop();
     void singleFrameRepeats();
     void delays_data();
@@ -184,6 +187,28 @@ void TestFrmIntro::catalogueAnimationRuns()
     QTRY_COMPARE_WITH_TIMEOUT(intro.HuidigBeeld(), 1, 3000);
     QCOMPARE(timer->interval(), 120);
     QCOMPARE(argb(frame->pixmap().toImage()), argb(intro.frames()[1].picture));
+}
+
+void TestFrmIntro::manySmallFramesOnALargeScreenLoadAtOnce()
+{
+    // 8 KB: 360 frames of 3 x 3 pixels on a screen of 4000 x 4000.
+    const QList<testsupport::HeavyGif> heavy = testsupport::heavyGifs();
+    const auto file = std::find_if(heavy.begin(), heavy.end(), [](const testsupport::HeavyGif &gif) {
+        return qstrcmp(gif.name, "many small frames on a large screen") == 0;
+    });
+    QVERIFY(file != heavy.end());
+    writeAnimation(file->layout);
+
+    QElapsedTimer timer;
+    timer.start();
+    frmIntro intro;
+    const qint64 milliseconds = timer.elapsed();
+    QVERIFY(m_desktop->messages().isEmpty());
+    QCOMPARE(intro.frames().size(), 360);
+    QVERIFY(animTimer(intro)->isActive());
+    QCOMPARE(label(intro, "imgAnimGif")->size(), QSize(3, 3));
+    // Measured at a few milliseconds; a busy machine may take longer.
+    QVERIFY2(milliseconds < 2000, qPrintable(QString::number(milliseconds)));
 }
 
 void TestFrmIntro::framesStepAndLoop()

@@ -20,3 +20,22 @@ QByteArray fileBytes(const QString &path)
 }
 
 } // namespace testsupport
+
+namespace testsupport {
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes, void (*onExceeded)(int))
+{
+    getrlimit(RLIMIT_FSIZE, &m_before);
+    m_handlerBefore = std::signal(SIGXFSZ, onExceeded);
+    rlimit limit = m_before;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_before);
+    std::signal(SIGXFSZ, m_handlerBefore);
+}
+
+} // namespace testsupport

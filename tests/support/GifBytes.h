@@ -4,11 +4,13 @@
 // 8 x 8 screen with a colour table and, per frame, a graphic control
 // extension and a 2 x 2 image in one colour. A larger screen or frame may be
 // asked for; the image data still holds 4 pixels, and a decoder gives the
-// rest of the frame in the background colour.
+// rest of the frame in the background colour, unless the frame asks for
+// image data of more pixels (which may be more than the frame holds).
 
 #include <QByteArray>
 #include <QList>
 #include <QRgb>
+#include <QSize>
 
 namespace testsupport {
 
@@ -26,6 +28,13 @@ struct GifFrame
     bool garbage = false; // image data no decoder takes
     int width = 2;        // the frame's own size
     int height = 2;
+    // What the image data decodes to, in the frame's colour: 0 for 4 pixels,
+    // each behind a clear code; any other count as tightly as the code
+    // allows (about 2,700 pixels a byte once its table is full).
+    qint64 pixels = 0;
+    int transparent = -1;    // the colour index the frame draws as transparent, or none
+    bool interlaced = false; // its rows stored in the four passes of an interlaced image
+    int commentBytes = 0;    // a comment extension of that many bytes before its image
 };
 
 struct GifLayout
@@ -37,10 +46,27 @@ struct GifLayout
     bool lastColourBlack = true; // false: the colour table ends in 0x80, not 0
     int screenWidth = 8;
     int screenHeight = 8;
+    int commentBytes = 0; // a comment extension of that many bytes before the first frame
 };
 
 // GIF89a, the screen and colour table, the looping extension when asked,
 // the frames, the trailer.
 QByteArray makeGif(const GifLayout &layout);
+
+// Files that keep a frame splitter busy for long when what a frame costs
+// follows anything but the frame's own pixels and its image data: many
+// small frames on a large screen, frames of a large size of their own, the
+// most frames there may be, image data that decodes to far more pixels than
+// its bytes, a long header, a large file. What each is called, and whether
+// its frames load (how many then, and the first one's size) or are refused.
+struct HeavyGif
+{
+    const char *name;
+    GifLayout layout;
+    bool loads;
+    int frames;
+    QSize firstFrame;
+};
+QList<HeavyGif> heavyGifs();
 
 } // namespace testsupport

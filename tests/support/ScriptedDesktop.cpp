@@ -6,7 +6,7 @@ namespace testsupport {
 
 ScriptedDesktop::ScriptedDesktop()
 {
-    ui::DesktopHandlers handlers;
+    ui::DesktopHandlers &handlers = m_handlers;
     handlers.message = [this](const ui::Message &message) {
         m_messages.append(message);
         if (m_messageHook)
@@ -42,7 +42,13 @@ ScriptedDesktop::ScriptedDesktop()
         m_helpFiles.append(file);
         return m_helpResult;
     };
-    ui::setDesktopHandlers(std::move(handlers));
+    ui::setDesktopHandlers(handlers);
+}
+
+void ScriptedDesktop::showRealFileDialogs()
+{
+    m_handlers.file = {};
+    ui::setDesktopHandlers(m_handlers);
 }
 
 ScriptedDesktop::~ScriptedDesktop()

@@ -45,6 +45,9 @@ public:
     // What opening an address or the help file answers.
     void setUrlResult(bool opened) { m_urlResult = opened; }
     void setHelpResult(bool shown) { m_helpResult = shown; }
+    // From now on the file dialogs are the program's own, shown for real for
+    // the test to drive; they are not recorded.
+    void showRealFileDialogs();
 
     const QList<ui::Message> &messages() const { return m_messages; }
     QStringList messageTexts() const;
@@ -56,6 +59,7 @@ public:
     void clear();
 
 private:
+    ui::DesktopHandlers m_handlers;
     QList<ui::Message> m_messages;
     QQueue<ui::Answer> m_answers;
     QList<ui::FileRequest> m_fileRequests;

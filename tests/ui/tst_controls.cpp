@@ -54,6 +54,8 @@ private slots:
     void typing_staysWhereTheUserTypes();
     void pictureButton_greyedAndFadedWhenDisabled();
     void roundedShape_isFilledWithItsColour();
+    void dropDown_showsTheColourOfItsLook_data();
+    void dropDown_showsTheColourOfItsLook();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -265,6 +267,30 @@ void TestControls::roundedShape_isFilledWithItsColour()
     QCOMPARE(drawn.pixelColor(drawn.rect().center()), ui::colours::silver);
     // Its corners are rounded off: the window shows through them.
     QVERIFY(drawn.pixelColor(0, 0) != ui::colours::silver);
+}
+
+void TestControls::dropDown_showsTheColourOfItsLook_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("to choose from") << false;
+    QTest::newRow("editable") << true;
+}
+
+// What the user sees of a drop-down's field, right of its short text and
+// left of its arrow: the light yellow of an input, as drawn.
+void TestControls::dropDown_showsTheColourOfItsLook()
+{
+    QFETCH(bool, editable);
+    QComboBox *list = ui::addDropDown(m_window.get(), "cboZoeken", {240, 240, 2655, 360},
+                                      editable ? ui::DropDown::Editable : ui::DropDown::ChoiceOnly);
+    list->addItems({QStringLiteral("A"), QStringLiteral("B")});
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    const QImage drawn = list->grab().toImage();
+    for (const QPoint &point :
+         {QPoint(drawn.width() * 3 / 10, drawn.height() / 2), QPoint(drawn.width() * 6 / 10, drawn.height() / 2)})
+        QCOMPARE(drawn.pixelColor(point), ui::colours::lightYellow);
 }
 
 QTEST_MAIN(TestControls)

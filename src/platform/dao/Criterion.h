@@ -13,7 +13,9 @@ namespace dao {
 struct Criterion
 {
     enum class Form {
-        Contains, // the column holds the text anywhere, letter case aside
+        Contains, // the column holds the text anywhere, letter case aside; a text that reads as
+                  // the short date also finds the stored short dates of that day, with or
+                  // without leading zeros ("03/02/2023" finds "3/02/2023")
         Matches,  // the column equals the text: a text column the whole text, letter case aside;
                   // a number column the number the text reads as (error 13 when it reads as none)
         Date,     // the column holds the date that the text reads as

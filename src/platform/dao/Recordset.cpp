@@ -3,7 +3,6 @@
 #include "Connection.h"
 #include "DaoError.h"
 #include "RecordsetPrivate.h"
-#include "RowOrder.h"
 #include "Sqlite.h"
 
 #include <algorithm>
@@ -47,22 +46,6 @@ void Recordset::Private::releaseChunkHandleLater()
             chunks.release();
         },
         Qt::QueuedConnection);
-}
-
-std::vector<int> Recordset::Private::filteredRows()
-{
-    if (filter)
-        table.cacheColumn(table.columnIndex(filter->column));
-    std::vector<int> rows;
-    rows.reserve(size_t(table.rowCount()));
-    for (int i = 0; i < table.rowCount(); ++i)
-        if (!table.row(i).deleted && (!filterTest || filterTest(i)))
-            rows.push_back(i);
-    if (sortColumn >= 0) {
-        table.cacheColumn(sortColumn);
-        sortRows(table, rows, sortColumn, sort->descending);
-    }
-    return rows;
 }
 
 void Recordset::Private::showRows(std::vector<int> rows, int newPosition)
@@ -126,6 +109,8 @@ void Recordset::Private::write()
     }
     if (edit.mode() == RowEdit::Mode::Adding) {
         const int added = table.appendRow(rowid);
+        order.push_back(added);
+        orderOutOfDate = true;
         std::vector<int> rows = std::move(view);
         rows.push_back(added);
         const int last = int(rows.size()) - 1;
@@ -133,6 +118,7 @@ void Recordset::Private::write()
     } else {
         const int row = edit.row();
         table.readRow(row);
+        orderOutOfDate = true;
         edit.drop();
         chunks.restart();
         const int place = placeOf(row);
@@ -158,10 +144,12 @@ void Recordset::Private::readOn(int rows)
         // The table changed since the read began: the rows read and those to
         // come would be no one set. Read over, as a Requery would.
         edit.drop();
-        if (rows == TableRows::AllRows)
-            table.readAll();
-        else
-            startReading();
+        readKeepingOrder([this, rows] {
+            if (rows == TableRows::AllRows)
+                table.readAll();
+            else
+                startReading();
+        });
         showRows(filteredRows(), 0);
         return;
     }
@@ -176,8 +164,10 @@ void Recordset::Private::readOn(int rows)
         return;
     const int first = count();
     emit q->rowsAboutToBeRead(first, first + read - 1);
-    for (int r = before; r < before + read; ++r)
+    for (int r = before; r < before + read; ++r) {
+        order.push_back(r);
         view.push_back(r);
+    }
     emit q->rowsRead(first, first + read - 1);
 }
 
@@ -186,12 +176,14 @@ void Recordset::Private::reread()
     edit.drop();
     const int row = currentRow();
     const qint64 rowid = row >= 0 ? table.row(row).rowid : -1;
-    try {
-        table.readAll();
-    } catch (const DaoError &) {
-        table.clear();
-    }
-    table.transactionEnded();
+    readKeepingOrder([this] {
+        try {
+            table.readAll();
+        } catch (const DaoError &) {
+            table.clear();
+        }
+        table.transactionEnded();
+    });
     std::vector<int> rows = filteredRows();
     int place = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -239,7 +231,9 @@ void Recordset::Open(const Query &query, Connection &connection, CursorType /*cu
     d->filterTest = nullptr;
     d->sort.reset();
     d->sortColumn = -1;
+    d->orderOutOfDate = false;
     d->edit.drop();
+    d->order.clear();
     d->view.clear();
     d->table.clear();
     try {
@@ -253,6 +247,7 @@ void Recordset::Open(const Query &query, Connection &connection, CursorType /*cu
     }
     connection.attach(this);
     d->open = true;
+    d->order = d->tableOrder();
     d->showRows(d->filteredRows(), 0);
 }
 
@@ -378,15 +373,16 @@ void Recordset::setSort(const QString &key)
     }
     const int current = d->currentRow();
     const bool wasEOF = !d->view.empty() && d->position >= d->count();
-    std::vector<int> order = d->view;
-    if (column >= 0) {
-        d->table.cacheColumn(column);
-        sortRows(d->table, order, column, parsed->descending);
-    } else {
-        std::sort(order.begin(), order.end());
-    }
+    // Every row held goes in the new order, whatever the filter, so that
+    // the rows the filter hides keep their places too.
+    std::vector<int> held = d->order;
+    const bool byDates = d->orderOn(held, column, parsed && parsed->descending, true);
+    d->order = std::move(held);
+    d->orderOutOfDate = false;
+    std::vector<int> order = d->seenInOrder();
     d->sort = parsed;
     d->sortColumn = column;
+    d->sortByDates = byDates;
     int place;
     if (current >= 0)
         place = int(std::find(order.begin(), order.end(), current) - order.begin());
@@ -432,9 +428,12 @@ void Recordset::Requery()
     d->requireOpen();
     d->edit.drop();
     // Rows the file still holds as they were read need not be read again
-    // (a read in slices then goes on where it was).
+    // (a read in slices then goes on where it was), nor sorted again unless
+    // one was written through the record set since.
     if (d->table.mayBeStale())
-        d->startReading();
+        d->readKeepingOrder([this] { d->startReading(); });
+    else if (d->orderOutOfDate)
+        d->sortAgain();
     d->showRows(d->filteredRows(), 0);
 }
 
@@ -513,6 +512,8 @@ void Recordset::Delete()
     statement.step();
     d->table.noteWrite(wereCurrent);
     d->table.markDeleted(row);
+    if (const auto held = std::find(d->order.begin(), d->order.end(), row); held != d->order.end())
+        d->order.erase(held);
     std::vector<int> rows = std::move(d->view);
     rows.erase(rows.begin() + d->position);
     const int place = d->position;

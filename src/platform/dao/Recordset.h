@@ -103,7 +103,13 @@ public:
 
     // "[name] Asc" or "[name] Desc"; an empty text returns to table order.
     // Texts sort letter case aside in the locale's order; numbers by value;
-    // nulls first when rising, last when falling. A key that cannot be applied raises an error (3001 for a
+    // nulls first when rising, last when falling. A text column whose texts
+    // all read as dates, in every row held whatever the filter, sorts as
+    // dates for as long as the key is in force (unless a text that is no
+    // date comes in). Every row held takes the order, stably from the order
+    // before it: rows of equal value keep the order the user saw, and the
+    // filter, a deletion and Requery keep the order among the rows that
+    // stay. A key that cannot be applied raises an error (3001 for a
     // malformed key, 3265 for an unknown column) and changes nothing. The
     // current row stays current.
     void setSort(const QString &key);
@@ -116,7 +122,9 @@ public:
     void Find(const Criterion &criterion);
 
     // Reads the rows again and stands on the first; the filter and the order
-    // in force stay in force.
+    // in force stay in force: the rows still there keep their order, rows
+    // new to the record set follow them, and the order in force puts the
+    // new rows, and those written through the record set, in their places.
     void Requery();
 
     // Reading a large table in slices, so that its first rows show at once
@@ -156,8 +164,8 @@ public:
     void CancelUpdate();
     bool isEditing() const;
     bool isAdding() const;
-    // Deletes the current row from the file; the row after it becomes
-    // current (EOF when it was the last).
+    // Deletes the current row from the file; the others keep their places
+    // and the row after it becomes current (EOF when it was the last).
     void Delete();
 
     int FieldCount() const;

@@ -1,9 +1,9 @@
 #pragma once
 
-// The inside of a record set: the rows it holds (TableRows), the rows it
-// shows in their order with the current place among them (the view), the
-// filter and order that make the view, the row being edited and the chunked
-// read in progress.
+// The inside of a record set: the rows it holds (TableRows) in the order in
+// force, the rows it shows in that order with the current place among them
+// (the view), the filter and sort that make the view, the row being edited
+// and the chunked read in progress.
 
 #include "ChunkReader.h"
 #include "Criterion.h"
@@ -12,6 +12,7 @@
 #include "RowTest.h"
 #include "TableRows.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
     LockType lockType = LockType::Optimistic;
     bool open = false;
 
+    // Every row held, in the order in force: each sort orders them stably
+    // from the order they were in, so that rows of equal value keep the
+    // order the user saw; without a sort, table order. The view is this
+    // order through the filter.
+    std::vector<int> order;
     std::vector<int> view; // the rows seen, in order: indices into the table's rows
     int position = 0;      // into view; -1 is BOF, view.size() is EOF
 
@@ -37,6 +43,13 @@ public:
     RowTest filterTest;
     std::optional<SortKey> sort;
     int sortColumn = -1;
+    // Whether the sort in force orders its text column as dates: decided on
+    // every row held when the sort is chosen, whatever the filter, and kept
+    // until the next sort, unless a text that is no date comes in.
+    bool sortByDates = false;
+    // A row written through the record set may stand out of the order in
+    // force: the next Requery puts it in its place.
+    bool orderOutOfDate = false;
 
     int sliceSize = 0;
 
@@ -55,10 +68,30 @@ public:
     void requireOpen() const;
     void moveTo(int newPosition);
 
-    // --- the view -------------------------------------------------------
+    // --- the order in force (RecordsetOrder.cpp) -------------------------
 
+    // The rows held in table order.
+    std::vector<int> tableOrder() const;
+    // Puts the rows in the order of the column (-1: table order), stably
+    // from the order they are in; a text column as dates only when
+    // mayBeDates and its texts all read as dates. Whether it went as dates.
+    bool orderOn(std::vector<int> &rows, int column, bool descending, bool mayBeDates);
+    // Orders the rows held again as the sort in force orders them.
+    void sortAgain();
+    // Reads the rows again through `read`. The rows still there keep their
+    // place in the order (known by their rowids: their places among the
+    // rows held change), rows new to it follow in table order, and the sort
+    // in force orders them again.
+    void readKeepingOrder(const std::function<void()> &read);
     // The rows the filter lets through, in the order in force.
     std::vector<int> filteredRows();
+    // The rows seen, in the order in force (after a sort).
+    std::vector<int> seenInOrder() const;
+    // The rows marked (by their index), in the order in force.
+    std::vector<int> rowsAmong(const std::vector<bool> &marked) const;
+
+    // --- the view -------------------------------------------------------
+
     // Shows these rows, on that place: whatever was being edited or read in
     // chunks is dropped, and the views hear of it.
     void showRows(std::vector<int> rows, int newPosition);

@@ -29,7 +29,13 @@ void sortTexts(const TableRows &table, std::vector<int> &order, int column, bool
     std::vector<QCollatorSortKey> keys;
     keys.reserve(order.size());
     std::vector<int> keyOf(size_t(table.rowCount()), -1);
-    for (int row : order) {
+    // The keys made in table order, as the values lie in memory.
+    std::vector<bool> sorted(size_t(table.rowCount()), false);
+    for (int row : order)
+        sorted[size_t(row)] = true;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (!sorted[size_t(row)])
+            continue;
         const QVariant value = table.value(row, column);
         if (value.isValid()) {
             keyOf[size_t(row)] = int(keys.size());
@@ -67,15 +73,18 @@ void sortNumbers(const TableRows &table, std::vector<int> &order, int column, bo
 
 } // namespace
 
-void sortRows(const TableRows &table, std::vector<int> &order, int column, bool descending)
+bool sortRows(const TableRows &table, std::vector<int> &order, int column, bool descending, bool mayBeDates)
 {
-    if (table.column(column).type == FieldType::Text) {
-        // A column of dates (the entry dates) in date order.
-        if (!orderByDates(
-                order, [&](int row) { return table.value(row, column); }, descending))
-            sortTexts(table, order, column, descending);
-    } else
+    if (table.column(column).type != FieldType::Text) {
         sortNumbers(table, order, column, descending);
+        return false;
+    }
+    if (mayBeDates
+        && orderByDates(
+            order, [&](int row) { return table.value(row, column); }, descending))
+        return true;
+    sortTexts(table, order, column, descending);
+    return false;
 }
 
 } // namespace dao

@@ -1,6 +1,7 @@
 #include "RowTest.h"
 
 #include "DaoError.h"
+#include "DateReader.h"
 #include "TableRows.h"
 #include "Values.h"
 
@@ -96,9 +97,23 @@ RowTest compileCriterion(const TableRows &table, const Criterion &criterion, int
                            QStringLiteral("Het veld '%1' bevat geen tekst: er kan niet op een deel van "
                                           "de tekst gezocht worden.")
                                .arg(columnName));
+        const auto containsText = [](const QString &text, const QString &needle) {
+            return text.contains(needle, Qt::CaseInsensitive);
+        };
+        const DateReader reader;
+        const std::optional<qint64> day = reader.shortDate(QStringView(criterion.text));
+        if (!day)
+            return onTextAgainst(table, column, criterion.text, containsAscii, containsText);
+        // A typed date finds the stored dates of that day too, whether their
+        // day and month are written with a leading zero or without.
         return onTextAgainst(
-            table, column, criterion.text, containsAscii,
-            [](const QString &text, const QString &needle) { return text.contains(needle, Qt::CaseInsensitive); });
+            table, column, criterion.text,
+            [reader, day](QByteArrayView text, QByteArrayView needle) {
+                return containsAscii(text, needle) || reader.shortDate(text) == day;
+            },
+            [reader, day, containsText](const QString &text, const QString &needle) {
+                return containsText(text, needle) || reader.shortDate(QStringView(text)) == day;
+            });
     }
     case Criterion::Form::Matches: {
         if (type == FieldType::Text) {

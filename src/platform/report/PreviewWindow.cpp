@@ -1,5 +1,6 @@
 #include "PreviewWindow.h"
 
+#include "platform/dao/DaoError.h"
 #include "platform/ui/Desktop.h"
 
 #include <QAction>
@@ -281,10 +282,11 @@ void PreviewWindow::saveAsPdf()
     QString file = *chosen;
     if (QFileInfo(file).suffix().isEmpty())
         file += QLatin1String(".pdf");
-    if (!m_report.writePdf(file))
-        m_failureReport(
-            ErrorNumber::FileNotWritten,
-            QStringLiteral("Het bestand '%1' kan niet geschreven worden.").arg(QDir::toNativeSeparators(file)));
+    try {
+        m_report.writePdf(file);
+    } catch (const dao::DaoError &error) {
+        m_failureReport(error.Number(), error.Description());
+    }
 }
 
 } // namespace report

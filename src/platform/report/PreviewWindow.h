@@ -54,7 +54,9 @@ public:
     // The print dialog, then the pages chosen on the printer chosen; the
     // report is paginated afresh for another paper.
     void print();
-    // A file chosen to save in, then every page written to it as PDF.
+    // A file chosen to save in, then every page written to it as PDF, whole
+    // or not at all: a failure is reported with the file's error (61 or 75
+    // and the system's reason), and a file of that name stays as it was.
     void saveAsPdf();
 
     QPrintPreviewWidget *previewWidget() const { return m_preview; }

@@ -6,7 +6,10 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Today.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/WholeFile.h"
 
+#include <QIODevice>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -343,9 +346,9 @@ bool Report::render(QPagedPaintDevice &device, int first, int last) const
     return painter.end();
 }
 
-bool Report::writePdf(const QString &fileName) const
+bool Report::writePdf(QIODevice &device) const
 {
-    QPdfWriter writer(fileName);
+    QPdfWriter writer(&device);
     const QSizeF millimetres(m_paper.width() * MillimetresPerInch / TwipsPerInch,
                              m_paper.height() * MillimetresPerInch / TwipsPerInch);
     const QPageSize size(millimetres, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
@@ -353,6 +356,14 @@ bool Report::writePdf(const QString &fileName) const
     writer.setTitle(d->layout.caption.trimmed());
     writer.setCreator(QStringLiteral("Brosvelde"));
     return render(writer, 1, pageCount());
+}
+
+void Report::writePdf(const QString &fileName) const
+{
+    files::writeWhole(fileName, files::Target::Chosen, [&](QIODevice &device) {
+        if (!writePdf(device))
+            throw files::fileAccessError(fileName, QStringLiteral("de pagina's konden niet getekend worden"));
+    });
 }
 
 } // namespace report

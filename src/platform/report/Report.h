@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QIODevice;
 class QLocale;
 class QPagedPaintDevice;
 class QPainter;
@@ -25,7 +26,6 @@ namespace report {
 // The numbers of the failures of printing and writing a report, as the error
 // reports of the program show them.
 namespace ErrorNumber {
-constexpr int FileNotWritten = 75; // the file to write cannot be opened or written
 constexpr int PrinterFailed = 482; // the printer refused the print job
 } // namespace ErrorNumber
 
@@ -105,8 +105,14 @@ public:
     // to the report's paper, whatever its resolution. False when the device
     // cannot be painted on.
     bool render(QPagedPaintDevice &device, int first, int last) const;
-    // Writes every page to a PDF file. False when it cannot be written.
-    bool writePdf(const QString &fileName) const;
+    // Writes every page as PDF to the device. False when the pages cannot be
+    // drawn on it.
+    bool writePdf(QIODevice &device) const;
+    // Writes every page to the PDF file the user named, whole or not at all
+    // (see platform/files/WholeFile.h): a file of that name stays as it was
+    // unless the new one is complete. Throws dao::DaoError: 61 or 75 with
+    // the file and the system's reason.
+    void writePdf(const QString &fileName) const;
 
 private:
     struct Data;

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include <algorithm>
@@ -115,6 +117,29 @@ private:
     QColor m_fill;
 };
 
+// A drop-down the user only chooses from. The style draws it as a button,
+// in a shade of its own of the button colour; its field shows the colour of
+// its look (the base of its palette, greyed when disabled) as the field of
+// an editable one does.
+class ChoiceList : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        painter.fillRect(field, palette().color(QPalette::Base));
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
 } // namespace
 
 void place(QWidget *control, const Place &place)
@@ -212,7 +237,7 @@ QLineEdit *addTextBox(QWidget *parent, const QString &objectName, const Place &w
 
 QComboBox *addDropDown(QWidget *parent, const QString &objectName, const Place &where, DropDown kind, const Look &look)
 {
-    auto *list = new QComboBox(parent);
+    QComboBox *list = kind == DropDown::Editable ? new QComboBox(parent) : new ChoiceList(parent);
     name(list, objectName);
     setLook(list, look);
     if (kind == DropDown::Editable) {
@@ -221,11 +246,6 @@ QComboBox *addDropDown(QWidget *parent, const QString &objectName, const Place &
         list->setCompleter(nullptr);
         setLook(list->lineEdit(), look);
         keepStartInView(list->lineEdit());
-    } else if (look.background.isValid()) {
-        // A drop-down the user only chooses from is drawn as a button.
-        QPalette palette = list->palette();
-        setColour(palette, QPalette::Button, look.background);
-        list->setPalette(palette);
     }
     place(list, where);
     return list;

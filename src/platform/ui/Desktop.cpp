@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,10 +36,21 @@ QMessageBox::Icon qtIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// The window a message belongs to, which it stays over: the one given, or
+// else the window the user works in, a modal one first.
+QWidget *owner(const Message &message)
+{
+    if (message.parent)
+        return message.parent;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 Answer showQtMessage(const Message &message)
 {
     QMessageBox box(qtIcon(message.icon), message.title.isEmpty() ? programTitle() : message.title, message.text,
-                    QMessageBox::NoButton, message.parent);
+                    QMessageBox::NoButton, owner(message));
     if (message.buttons == Buttons::YesNo) {
         QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
         QPushButton *no = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
@@ -160,6 +172,7 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest &request)
     if (request.kind == FileRequest::Save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     } else {
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setFileMode(QFileDialog::ExistingFile);

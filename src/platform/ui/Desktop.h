@@ -33,7 +33,7 @@ struct Message
     Buttons buttons = Buttons::Ok;
     Answer defaultAnswer = Answer::Ok; // with YesNo: Yes or No
     QString title;                     // empty: the program's title
-    QWidget *parent = nullptr;
+    QWidget *parent = nullptr;         // the window it stays over; none: the active one
 };
 
 // Shows a message box and waits for its answer.
@@ -57,6 +57,9 @@ struct FileRequest
     // The context menu of the file list offers "Openen", which hands the file
     // under the cursor to the desktop (a text file to its editor).
     bool offerOpenInEditor = false;
+    // A save dialog asks whether to replace a file of the name that is there;
+    // when false it takes the name without a question.
+    bool confirmOverwrite = true;
 };
 
 // The chosen file's full path, or nothing when the user cancelled.
