@@ -15,7 +15,8 @@
 //     on the " Formulier" tab and with the grid tab shown at once, with the
 //     number of times the grid painted the whole of its cells and of its
 //     row headers during the read (rows added below the ones in view are to
-//     move the scroll bar only);
+//     move the scroll bar only); and what a switch to the grid tab costs by
+//     itself, on a list read to the end;
 //   - a step of the navigation buttons (next, or previous at the end);
 //   - a move of one row in the grid by the arrow key;
 //   - the refresh button, from a later row back to the first, with the
@@ -267,6 +268,28 @@ void openAndReadAllOnTheGrid(benchmark::State &state)
     }
     state.counters["grid_repaints"] = benchmark::Counter(cellRepaints, benchmark::Counter::kAvgIterations);
     state.counters["header_repaints"] = benchmark::Counter(headerRepaints, benchmark::Counter::kAvgIterations);
+}
+
+// What showing the grid costs by itself, beside the read with it shown: on
+// a list read to the end, from the " Formulier" tab to the grid tab until the
+// grid has painted.
+void showGridTab(benchmark::State &state)
+{
+    frmLijst *window = openShown();
+    waitForTheRead(window);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (window->tabs()->currentIndex() != 1) {
+            paints->clear();
+            window->tabs()->setCurrentIndex(1);
+            paints->waitFor({control(window, "txtRecord", 0)});
+        }
+        state.ResumeTiming();
+
+        showGrid(window);
+    }
+    expectOpened(window, 0);
+    closeWindow(Categorie::Boeken);
 }
 
 // The memory grown, beside the photos' bytes that it need not follow.
@@ -666,6 +689,7 @@ int main(int argc, char **argv)
     add(*options, "BM_OpenListWindow", openListWindow, 10, {Target::Milliseconds, 40});
     add(*options, "BM_OpenListWindowCold", openListWindowCold, 5, {Target::Milliseconds, 250});
     add(*options, "BM_OpenAndReadAll", openAndReadAll, 10, {Target::TimesScan, 1.3});
+    add(*options, "BM_ShowGridTab", showGridTab, 20);
     add(*options, "BM_OpenAndReadAllOnGrid", openAndReadAllOnTheGrid, 10,
         {Target::TimesFigure, 1.15, 0, "BM_OpenAndReadAll"});
     add(*options, "BM_NavigationStep", navigationStep, 200, {Target::Milliseconds, 5});
