@@ -1,7 +1,8 @@
 // The list window's grid over a list that reads its rows in slices: rows
 // added below the ones in view move the scroll bar and do not paint the
-// cells again; whatever the slices bring, the grid ends showing what a
-// fresh paint of it shows, and its scroll bar reaches the last row.
+// cells again, and the row numbers are as wide from the first slice as the
+// last row needs; whatever the slices bring, the grid shows after each what
+// a fresh paint of it shows, and its scroll bar reaches the last row.
 
 #include "browse/ListGrid.h"
 #include "browse/RecordsetModel.h"
@@ -170,6 +171,8 @@ void TestListGrid::readInSlices()
             QCOMPARE(grid.verticalHeader()->count(), rs.RecordCount());
             numbersWidths << grid.verticalHeader()->width();
             expectShownAsPainted(grid, qPrintable(QStringLiteral("after slice %1").arg(slices)));
+            if (QTest::currentTestFailed())
+                return;
         }
 
         QVERIFY(slices > 10);
