@@ -6,6 +6,8 @@
 // frame's delay and place are kept beside it. The intro window steps through
 // the frames with its timer.
 
+#include "platform/files/FileErrors.h"
+
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -28,11 +30,14 @@ struct AnimFrame
 
 // The numbers shown in "Fout Nr. ... bij het openen van het bestand.".
 namespace AnimGifError {
-constexpr int Overflow = 6;         // more than 32,767 frames
-constexpr int FileAccess = 75;      // the file or a one-frame file cannot be read or written
-constexpr int InvalidPicture = 481; // a frame the picture loader refuses, frames that would take
-                                    // more memory or decoding together than an animation may,
-                                    // or a file larger than an animation may be
+// More than 32,767 frames.
+constexpr int Overflow = 6;
+// The animation file cannot be read.
+constexpr int FileAccess = files::ErrorNumber::FileAccess;
+// A frame the picture loader refuses, frames that would take more memory or
+// decoding together than an animation may, or a file larger than an
+// animation may be.
+constexpr int InvalidPicture = 481;
 } // namespace AnimGifError
 
 // Cuts the GIF file bestand into its frames. beelden[0] is the first frame's
